@@ -1,0 +1,60 @@
+#include "engine/core/ComponentRegistry.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace field_codec {
+Json Write(const ObjectHandle& v) {
+  const Object* object = v.get();
+  return object ? Json(object->name()) : Json(nullptr);
+}
+}  // namespace field_codec
+
+const FieldInfo* ComponentInfo::Field(std::string_view fieldName) const {
+  for (const FieldInfo& f : fields) {
+    if (f.name == fieldName) return &f;
+  }
+  return nullptr;
+}
+
+const OperationInfo* ComponentInfo::Operation(std::string_view operationName) const {
+  auto it = operations.find(operationName);
+  return it == operations.end() ? nullptr : &it->second;
+}
+
+ComponentRegistry& ComponentRegistry::Instance() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+ComponentInfo& ComponentRegistry::Add(ComponentInfo info) {
+  if (byName_.count(info.name)) {
+    LogError("component name \"{}\" registered twice; the second class is reachable by type only",
+             info.name);
+    auto owned = std::make_unique<ComponentInfo>(std::move(info));
+    ComponentInfo* raw = owned.get();
+    byType_[raw->type] = raw;
+    orphans_.push_back(std::move(owned));
+    return *raw;
+  }
+  auto owned = std::make_unique<ComponentInfo>(std::move(info));
+  ComponentInfo* raw = owned.get();
+  byType_[raw->type] = raw;
+  byName_[raw->name] = std::move(owned);
+  return *raw;
+}
+
+const ComponentInfo* ComponentRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, info] : byName_) names.push_back(name);
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// Times are sums of many frame deltas; this keeps a due time of 0.5 s from missing the frame
+// whose clock reads 0.49999999.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
+
+Object* ObjectHandle::get() const { return world_ ? world_->Get(*this) : nullptr; }
+
+World::World(std::uint64_t seed) : random_(seed) {}
+
+World::~World() {
+  // Teardown runs the destroy hooks of everything still alive, services still present.
+  for (Object* o : order_) {
+    o->destroyPending_ = true;
+    o->destroyAt_ = -1.0;
+  }
+  destroyRequested_ = true;
+  FlushDestroyed();
+  scheduled_.clear();
+  services_.clear();
+}
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  slots_[slot].object.reset(new Object(*this, slot, ++creationIds_, std::move(name)));
+  Object& object = *slots_[slot].object;
+  order_.push_back(&object);
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+  }
+  return object;
+}
+
+Object* World::Get(const ObjectHandle& handle) const {
+  if (handle.world() != this || handle.slot() >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[handle.slot()];
+  return slot.generation == handle.generation() ? slot.object.get() : nullptr;
+}
+
+void World::Destroy(Object& object, double seconds) {
+  const double due = seconds > 0.0 ? time_.now() + seconds : time_.now();
+  if (!object.destroyPending_ || due < object.destroyAt_) {
+    object.destroyPending_ = true;
+    object.destroyAt_ = due;
+  }
+  destroyRequested_ = true;
+}
+
+Object* World::Find(std::string_view name) const {
+  for (Object* o : order_) {
+    if (o->name_ == name) return o;
+  }
+  return nullptr;
+}
+
+namespace {
+Object* FindActiveBelow(Object& from, std::string_view rest) {
+  if (rest.empty()) return &from;
+  const auto slash = rest.find('/');
+  const std::string_view part = rest.substr(0, slash);
+  const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  if (part.empty()) return FindActiveBelow(from, tail);
+  for (Object* c : from.children()) {
+    if (c->activeSelf() && c->name() == part) {
+      if (Object* found = FindActiveBelow(*c, tail)) return found;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+Object* World::FindPath(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  const auto slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (Object* o : order_) {
+    if (o->parent_ || !o->activeSelf_ || o->name_ != rootName) continue;
+    if (Object* found = FindActiveBelow(*o, tail)) return found;
+  }
+  return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+  for (Object* o : order_) {
+    if (o->tag_ == tag && o->activeInHierarchy()) return o;
+  }
+  return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<Object*> found;
+  for (Object* o : order_) {
+    if (o->tag_ == tag && o->activeInHierarchy()) found.push_back(o);
+  }
+  return found;
+}
+
+std::vector<Object*> World::Roots() const {
+  std::vector<Object*> roots;
+  for (Object* o : order_) {
+    if (!o->parent_) roots.push_back(o);
+  }
+  return roots;
+}
+
+namespace {
+struct Receiver {
+  Component* component;
+  const OperationInfo* operation;
+};
+
+void CollectReceivers(const Object& object, std::string_view message, std::vector<Receiver>& out) {
+  for (const auto& c : object.components()) {
+    if (const OperationInfo* op = c->info().Operation(message)) out.push_back({c.get(), op});
+  }
+}
+
+void CollectReceiversDeep(const Object& object, std::string_view message,
+                          std::vector<Receiver>& out) {
+  CollectReceivers(object, message, out);
+  for (const Object* child : object.children()) CollectReceiversDeep(*child, message, out);
+}
+
+int Deliver(const std::vector<Receiver>& receivers, std::string_view message, const Value& argument) {
+  int delivered = 0;
+  for (const Receiver& r : receivers) {
+    bool ok = false;
+    World::Guard(*r.component, "a message", [&] { ok = r.operation->invoke(*r.component, argument); });
+    if (ok) {
+      ++delivered;
+    } else {
+      LogWarning("message \"{}\" to {} on \"{}\": a {} argument does not fit the operation",
+                 message, r.component->typeName(), r.component->object().Path(),
+                 ValueTypeName(argument));
+    }
+  }
+  return delivered;
+}
+}  // namespace
+
+int World::Send(Object& target, std::string_view message, const Value& argument, Required required) {
+  std::vector<Receiver> receivers;
+  CollectReceivers(target, message, receivers);
+  if (receivers.empty() && required == Required::Yes) {
+    LogError("message \"{}\" sent to \"{}\" has no receiver", message, target.Path());
+  }
+  return Deliver(receivers, message, argument);
+}
+
+int World::Broadcast(Object& root, std::string_view message, const Value& argument,
+                     Required required) {
+  std::vector<Receiver> receivers;
+  CollectReceiversDeep(root, message, receivers);
+  if (receivers.empty() && required == Required::Yes) {
+    LogError("message \"{}\" broadcast into \"{}\" has no receiver", message, root.Path());
+  }
+  return Deliver(receivers, message, argument);
+}
+
+void World::Guard(Component& component, const char* hook, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    LogError("{} on \"{}\" failed in {}: {}", component.typeName(), component.object().Path(), hook,
+             e.what());
+  } catch (...) {
+    LogError("{} on \"{}\" failed in {}", component.typeName(), component.object().Path(), hook);
+  }
+}
+
+void World::RunCreation(Object& root) {
+  std::vector<Object*> tree;
+  CollectSubtree(root, tree);
+  std::vector<Component*> fresh;
+  for (Object* o : tree) {
+    for (const auto& c : o->components_) {
+      if (!c->created_) {
+        c->created_ = true;
+        fresh.push_back(c.get());
+      }
+    }
+  }
+  for (Component* c : fresh) Guard(*c, "OnCreate", [c] { c->OnCreate(); });
+  for (Component* c : fresh) {
+    if (c->object().activeInHierarchy()) Guard(*c, "OnActivate", [c] { c->OnActivate(); });
+  }
+}
+
+void World::ActivationChanged(Object& object, bool nowActive) {
+  // Only the part of the subtree whose own flags are on changes state.
+  std::vector<Object*> affected;
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    affected.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+      if ((*it)->activeSelf_) stack.push_back(*it);
+    }
+  }
+  for (Object* o : affected) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->created_) continue;
+      if (nowActive) {
+        Guard(*c, "OnActivate", [c] { c->OnActivate(); });
+      } else {
+        Guard(*c, "OnDeactivate", [c] { c->OnDeactivate(); });
+      }
+    }
+  }
+}
+
+void World::Frame(double unscaledDelta) {
+  const int steps = time_.BeginFrame(unscaledDelta);
+  RunStarts();
+  RunFixedSteps(steps);
+  RunUpdates(&Component::Update, "Update");
+  RunScheduled();
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AdvanceTweens(*this);
+  RunUpdates(&Component::LateUpdate, "LateUpdate");
+  FlushDestroyed();
+}
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Object* o = order_[i];
+    for (std::size_t k = 0; k < o->components_.size(); ++k) {
+      if (!o->activeInHierarchy()) break;
+      Component* c = o->components_[k].get();
+      if (!c->created_ || c->started_) continue;
+      c->started_ = true;
+      Guard(*c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+void World::RunUpdates(void (Component::*hook)(), const char* name) {
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Object* o = order_[i];
+    for (std::size_t k = 0; k < o->components_.size(); ++k) {
+      // Read at each call: a component may hide its own object for the rest of the frame.
+      if (!o->activeInHierarchy()) break;
+      Component* c = o->components_[k].get();
+      if (!c->started_) continue;
+      try {
+        (c->*hook)();
+      } catch (const std::exception& e) {
+        LogError("{} on \"{}\" failed in {}: {}", c->typeName(), o->Path(), name, e.what());
+      } catch (...) {
+        LogError("{} on \"{}\" failed in {}", c->typeName(), o->Path(), name);
+      }
+    }
+  }
+}
+
+void World::RunFixedSteps(int steps) {
+  for (int s = 0; s < steps; ++s) {
+    time_.inFixedStep_ = true;
+    RunUpdates(&Component::FixedUpdate, "FixedUpdate");
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepBodies(*this);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepContacts(*this);
+    time_.inFixedStep_ = false;
+  }
+}
+
+void World::ScheduleCall(Component& owner, std::string_view operation, double seconds) {
+  if (!owner.info().Operation(operation)) {
+    LogError("{} on \"{}\" has no operation \"{}\" to call later", owner.typeName(),
+             owner.object().Path(), operation);
+    return;
+  }
+  const double due = time_.now() + std::max(0.0, seconds);
+  scheduled_.emplace(ScheduleKey{due, ++scheduleSeq_}, Scheduled{&owner, std::string(operation), {}});
+}
+
+void World::ScheduleTask(Component& owner, double seconds, std::function<void()> task) {
+  const double due = time_.now() + std::max(0.0, seconds);
+  scheduled_.emplace(ScheduleKey{due, ++scheduleSeq_}, Scheduled{&owner, {}, std::move(task)});
+}
+
+void World::CancelCalls(const Component& owner, std::string_view operation) {
+  std::erase_if(scheduled_, [&](const auto& entry) {
+    return entry.second.owner == &owner && !entry.second.task && entry.second.operation == operation;
+  });
+}
+
+void World::CancelAllCalls(const Component& owner) {
+  std::erase_if(scheduled_, [&](const auto& entry) {
+    return entry.second.owner == &owner && !entry.second.task;
+  });
+}
+
+bool World::IsCallPending(const Component& owner, std::string_view operation) const {
+  return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& entry) {
+    return entry.second.owner == &owner && !entry.second.task && entry.second.operation == operation;
+  });
+}
+
+bool World::AnyCallPending(const Component& owner) const {
+  return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& entry) {
+    return entry.second.owner == &owner && !entry.second.task;
+  });
+}
+
+void World::RunScheduled() {
+  // Calls scheduled while this phase runs wait for the next frame, so a call that schedules
+  // itself with no delay cannot spin forever.
+  const std::uint64_t lastSeq = scheduleSeq_;
+  const double now = time_.now() + kTimeTolerance;
+  for (;;) {
+    auto it = scheduled_.begin();
+    while (it != scheduled_.end() && it->first.first <= now && it->first.second > lastSeq) ++it;
+    if (it == scheduled_.end() || it->first.first > now) break;
+    Scheduled entry = std::move(it->second);
+    scheduled_.erase(it);
+    Component& owner = *entry.owner;
+    if (entry.task) {
+      Guard(owner, "a waiting task", entry.task);
+    } else if (const OperationInfo* op = owner.info().Operation(entry.operation)) {
+      Guard(owner, entry.operation.c_str(), [&] { op->invoke(owner, Value{}); });
+    }
+  }
+}
+
+void World::CollectSubtree(Object& object, std::vector<Object*>& out) const {
+  out.push_back(&object);
+  for (Object* c : object.children_) CollectSubtree(*c, out);
+}
+
+void World::DropScheduledFor(const std::vector<Object*>& dying) {
+  std::unordered_set<const Object*> gone(dying.begin(), dying.end());
+  std::erase_if(scheduled_, [&](const auto& entry) { return gone.count(&entry.second.owner->object()); });
+}
+
+void World::FlushDestroyed() {
+  // Destroy hooks may destroy more objects; those go in the same flush.
+  for (int round = 0; destroyRequested_ && round < 16; ++round) {
+    destroyRequested_ = false;
+    const double now = time_.now() + kTimeTolerance;
+    std::vector<Object*> dying;
+    std::unordered_set<const Object*> seen;
+    for (Object* o : order_) {
+      if (o->destroyPending_ && o->destroyAt_ <= now && !seen.count(o)) {
+        std::vector<Object*> subtree;
+        CollectSubtree(*o, subtree);
+        for (Object* d : subtree) {
+          if (seen.insert(d).second) dying.push_back(d);
+        }
+      } else if (o->destroyPending_) {
+        destroyRequested_ = true;  // a later flush still has work
+      }
+    }
+    if (dying.empty()) break;
+    DestroySubtreeNow(dying);
+  }
+}
+
+void World::DestroySubtreeNow(std::vector<Object*>& dying) {
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeforeDestroy(*this, dying);
+  for (Object* o : dying) {
+    for (std::size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (c->created_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  DropScheduledFor(dying);
+  std::unordered_set<const Object*> gone(dying.begin(), dying.end());
+  for (Object* o : dying) {
+    if (o->parent_ && !gone.count(o->parent_)) {
+      auto& siblings = o->parent_->children_;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+    }
+  }
+  std::erase_if(order_, [&](Object* o) { return gone.count(o) > 0; });
+  for (Object* o : dying) {
+    const std::uint32_t slot = o->slot_;
+    slots_[slot].object.reset();
+    ++slots_[slot].generation;
+    freeSlots_.push_back(slot);
+  }
+}
+
+}  // namespace engine
