@@ -17,6 +17,8 @@ class Service {
   virtual void StepBodies(World&) {}
   // Inside each fixed step, after the bodies: trigger contacts.
   virtual void StepContacts(World&) {}
+  // Once per frame, right after the components' updates (background work such as scene loads).
+  virtual void Tick(World&) {}
   // After delayed calls and tasks, once per frame.
   virtual void AdvanceTweens(World&) {}
   // At the destroy flush, before the objects' destroy hooks run; the objects are still whole.

@@ -235,6 +235,7 @@ void World::Frame(double unscaledDelta) {
   RunStarts();
   RunFixedSteps(steps);
   RunUpdates(&Component::Update, "Update");
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(*this);
   RunScheduled();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AdvanceTweens(*this);
   RunUpdates(&Component::LateUpdate, "LateUpdate");

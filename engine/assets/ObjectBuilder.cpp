@@ -1,0 +1,190 @@
+#include "engine/assets/ObjectBuilder.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+// Templates may nest other templates; a cycle must not recurse forever.
+constexpr int kMaxDepth = 32;
+}  // namespace
+
+bool ReadVector3(const nlohmann::json& j, glm::vec3& out) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (const auto& v : j) {
+    if (!v.is_number()) return false;
+  }
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
+
+ObjectBuilder::ObjectBuilder(World& world, std::string source, TemplateSource templates)
+    : world_(world), source_(std::move(source)), templates_(std::move(templates)) {}
+
+Object* ObjectBuilder::Build(const nlohmann::json& node, Object* parent) {
+  Object* built = BuildNode(node, parent, 0, source_);
+  if (built) built_.push_back(built);
+  return built;
+}
+
+Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int depth,
+                                 const std::string& where) {
+  if (!node.is_object()) {
+    LogError("{}: an object entry is not a JSON object; skipped", where);
+    return nullptr;
+  }
+  if (depth > kMaxDepth) {
+    LogError("{}: templates nest deeper than {} (a cycle?); skipped", where, kMaxDepth);
+    return nullptr;
+  }
+  Object* object = nullptr;
+  if (auto it = node.find("template"); it != node.end()) {
+    if (!it->is_string()) {
+      LogError("{}: \"template\" must be a template name; skipped", where);
+      return nullptr;
+    }
+    const std::string name = it->get<std::string>();
+    const nlohmann::json* source = templates_ ? templates_(name) : nullptr;
+    if (!source) {
+      LogError("{}: no template \"{}\"; skipped", where, name);
+      return nullptr;
+    }
+    object = BuildNode(*source, parent, depth + 1, "template \"" + name + "\"");
+    if (!object) return nullptr;
+    ApplyNodeHeader(node, *object, where);
+    if (auto fields = node.find("fields"); fields != node.end()) {
+      if (!fields->is_object()) {
+        LogError("{}: \"fields\" must map component types to field values", where);
+      } else {
+        for (const auto& [type, values] : fields->items()) {
+          Component* target = object->GetComponentByName(type);
+          if (!target) {
+            LogError("{}: the instance has no component \"{}\" to override", where, type);
+            continue;
+          }
+          QueueFields(values, *target, where);
+        }
+      }
+    }
+  } else {
+    std::string name = "Object";
+    if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
+    object = &world_.CreateObject(name, parent);
+    ApplyNodeHeader(node, *object, where);
+    if (auto list = node.find("components"); list != node.end()) AddComponents(*list, *object, where);
+  }
+  if (auto list = node.find("children"); list != node.end()) AddChildren(*list, *object, depth, where);
+  return object;
+}
+
+void ObjectBuilder::ApplyNodeHeader(const nlohmann::json& node, Object& object,
+                                    const std::string& where) {
+  if (auto n = node.find("name"); n != node.end()) {
+    if (n->is_string()) object.SetName(n->get<std::string>());
+    else LogError("{}: \"name\" must be a string", where);
+  }
+  if (auto t = node.find("tag"); t != node.end()) {
+    if (t->is_string()) object.SetTag(t->get<std::string>());
+    else LogError("{}: \"tag\" of \"{}\" must be a string", where, object.name());
+  }
+  if (auto a = node.find("active"); a != node.end()) {
+    if (a->is_boolean()) object.SetActive(a->get<bool>());
+    else LogError("{}: \"active\" of \"{}\" must be a bool", where, object.name());
+  }
+  glm::vec3 v;
+  if (auto p = node.find("position"); p != node.end()) {
+    if (ReadVector3(*p, v)) object.SetLocalPosition(v);
+    else LogError("{}: \"position\" of \"{}\" must be three numbers", where, object.name());
+  }
+  if (auto r = node.find("rotation"); r != node.end()) {
+    if (ReadVector3(*r, v)) object.SetLocalEulerAngles(v);
+    else LogError("{}: \"rotation\" of \"{}\" must be three angles", where, object.name());
+  }
+  if (auto s = node.find("scale"); s != node.end()) {
+    if (ReadVector3(*s, v)) object.SetLocalScale(v);
+    else LogError("{}: \"scale\" of \"{}\" must be three numbers", where, object.name());
+  }
+}
+
+void ObjectBuilder::AddComponents(const nlohmann::json& list, Object& object,
+                                  const std::string& where) {
+  if (!list.is_array()) {
+    LogError("{}: \"components\" of \"{}\" must be a list", where, object.name());
+    return;
+  }
+  for (const auto& entry : list) {
+    const auto type = entry.is_object() ? entry.find("type") : entry.end();
+    if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+      LogError("{}: a component of \"{}\" has no \"type\"; skipped", where, object.name());
+      continue;
+    }
+    const std::string typeName = type->get<std::string>();
+    const ComponentInfo* info = ComponentRegistry::Instance().Find(typeName);
+    if (!info) {
+      LogError("{}: unknown component \"{}\" on \"{}\"; skipped", where, typeName, object.name());
+      continue;
+    }
+    Component* component = object.AddComponentDeferred(*info);
+    if (auto fields = entry.find("fields"); fields != entry.end()) QueueFields(*fields, *component, where);
+  }
+}
+
+void ObjectBuilder::QueueFields(const nlohmann::json& fields, Component& component,
+                                const std::string& where) {
+  if (!fields.is_object()) {
+    LogError("{}: fields of {} must be a JSON object", where, component.typeName());
+    return;
+  }
+  for (const auto& [name, value] : fields.items()) {
+    const FieldInfo* field = component.info().Field(name);
+    if (!field) {
+      LogError("{}: {} has no field \"{}\"", where, component.typeName(), name);
+      continue;
+    }
+    pending_.push_back({&component, field, value, where});
+  }
+}
+
+void ObjectBuilder::AddChildren(const nlohmann::json& list, Object& object, int depth,
+                                const std::string& where) {
+  if (!list.is_array()) {
+    LogError("{}: \"children\" of \"{}\" must be a list", where, object.name());
+    return;
+  }
+  for (const auto& child : list) BuildNode(child, &object, depth, where);
+}
+
+Object* ObjectBuilder::Resolve(const std::string& path, const std::vector<Object*>& roots) const {
+  if (roots.empty()) return nullptr;
+  if (path.empty() || path == ".") return roots.front();
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (Object* root : roots) {
+    if (root->name() == first) {
+      if (slash == std::string::npos) return root;
+      if (Object* found = root->FindChild(path.substr(slash + 1))) return found;
+    }
+  }
+  return roots.front()->FindChild(path);
+}
+
+void ObjectBuilder::Finish(const std::vector<Object*>& pathRoots) {
+  const std::vector<Object*>& roots = pathRoots.empty() ? built_ : pathRoots;
+  const PathResolver resolve = [&](const std::string& path) {
+    Object* found = Resolve(path, roots);
+    return found ? found->handle() : ObjectHandle{};
+  };
+  for (const PendingField& p : pending_) {
+    const std::string error = p.field->read(*p.component, p.value, resolve);
+    if (!error.empty()) {
+      LogError("{}: {}.{} on \"{}\": {}; default kept", p.where, p.component->typeName(),
+               p.field->name, p.component->object().name(), error);
+    }
+  }
+  pending_.clear();
+  for (Object* root : built_) world_.RunCreation(*root);
+  built_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Object;
+class World;
+struct FieldInfo;
+
+// Builds object trees from their JSON description (a template or a scene's roots).
+//
+// A node: {"name", "tag", "active", "position": [x,y,z], "rotation": [pitch,yaw,roll] in degrees,
+// "scale": [x,y,z], "components": [{"type": "Name", "fields": {...}}], "children": [node...]}.
+// A node with "template": "Name" is an instance of that template; its other members override the
+// template root's (name, tag, active, transform), "fields": {"Type": {...}} overrides component
+// fields of the instance root, and "children" are added below it.
+//
+// Field values are applied once the whole tree exists, so a field naming an object path can
+// refer to any object of the tree; then the creation hooks run. Every problem is one log line
+// naming the source and the field; the field keeps its default and building goes on.
+class ObjectBuilder {
+ public:
+  // Looks up a template's JSON by bare name; null when there is none.
+  using TemplateSource = std::function<const nlohmann::json*(const std::string& name)>;
+
+  ObjectBuilder(World& world, std::string source, TemplateSource templates);
+
+  // Builds one node under `parent` (null: a root). The result is not created yet: call Finish.
+  Object* Build(const nlohmann::json& node, Object* parent);
+  // Applies the collected field values, resolving object paths against `pathRoots` (a path's
+  // first segment names one of them, or is relative to the first), then runs creation hooks.
+  void Finish(const std::vector<Object*>& pathRoots);
+
+ private:
+  struct PendingField {
+    Component* component;
+    const FieldInfo* field;
+    nlohmann::json value;
+    std::string where;
+  };
+
+  Object* BuildNode(const nlohmann::json& node, Object* parent, int depth, const std::string& where);
+  void ApplyNodeHeader(const nlohmann::json& node, Object& object, const std::string& where);
+  void AddComponents(const nlohmann::json& list, Object& object, const std::string& where);
+  void QueueFields(const nlohmann::json& fields, Component& component, const std::string& where);
+  void AddChildren(const nlohmann::json& list, Object& object, int depth, const std::string& where);
+  Object* Resolve(const std::string& path, const std::vector<Object*>& roots) const;
+
+  World& world_;
+  std::string source_;
+  TemplateSource templates_;
+  std::vector<PendingField> pending_;
+  std::vector<Object*> built_;
+};
+
+// Reads [x, y, z]; false (and `out` untouched) when the JSON is not three numbers.
+bool ReadVector3(const nlohmann::json& j, glm::vec3& out);
+
+}  // namespace engine

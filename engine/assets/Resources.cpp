@@ -1,0 +1,78 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Resources::Resources(World& world, std::filesystem::path templatesDir)
+    : world_(world), folder_(std::move(templatesDir)) {}
+
+bool Resources::IsValidName(std::string_view name) {
+  if (name.empty() || name.size() > 128) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+  });
+}
+
+const nlohmann::json* Resources::Load(std::string_view name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<nlohmann::json> loaded;
+  if (!IsValidName(name)) {
+    LogError("template name \"{}\" refused: a template is named, never given as a path", name);
+  } else {
+    const std::filesystem::path file = folder_ / (std::string(name) + ".json");
+    std::ifstream in(file);
+    if (!in) {
+      LogWarning("no template \"{}\" in {}", name, folder_.string());
+    } else {
+      std::stringstream text;
+      text << in.rdbuf();
+      nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+      if (parsed.is_discarded() || !parsed.is_object()) {
+        LogError("template file {} is not a JSON object; skipped", file.string());
+      } else {
+        loaded = std::move(parsed);
+      }
+    }
+  }
+  auto [it, inserted] = cache_.emplace(std::string(name), std::move(loaded));
+  return it->second ? &*it->second : nullptr;
+}
+
+bool Resources::IsTemplate(std::string_view name) { return Load(name) != nullptr; }
+
+std::vector<std::string> Resources::TemplateNames() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Object* Resources::Instantiate(std::string_view name, const glm::vec3& position,
+                               const glm::quat& rotation, Object* parent) {
+  const nlohmann::json* source = Load(name);
+  if (!source) return nullptr;
+  ObjectBuilder builder(world_, "template \"" + std::string(name) + "\"",
+                        [this](const std::string& n) { return Load(n); });
+  Object* root = builder.Build(*source, nullptr);
+  if (!root) return nullptr;
+  if (parent) root->SetParent(parent, false);
+  root->SetPosition(position);
+  root->SetRotation(rotation);
+  builder.Finish({root});
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class Object;
+class World;
+
+// The resource store: object templates by bare name, from one folder of JSON files.
+// A name is never used as a path: names with separators or ".." are refused.
+class Resources : public Service {
+ public:
+  Resources(World& world, std::filesystem::path templatesDir);
+
+  static bool IsValidName(std::string_view name);
+
+  // The parsed template, or null (with one log line per name) when it is missing or malformed.
+  const nlohmann::json* Load(std::string_view name);
+  bool IsTemplate(std::string_view name);
+  // Every template file name in the folder (without ".json"), sorted.
+  std::vector<std::string> TemplateNames() const;
+
+  // Builds the template's tree with its root at the given world pose. With a parent the root
+  // becomes the parent's last child, still at that world pose. The new objects are created
+  // (creation hooks ran) but not started: the caller may set fields, tags and send messages.
+  Object* Instantiate(std::string_view name, const glm::vec3& position = glm::vec3(0.0f),
+                      const glm::quat& rotation = glm::quat(1, 0, 0, 0), Object* parent = nullptr);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  World& world_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/HeadlessRunner.h"
+
+namespace engine::testing {
+namespace {
+
+struct DestroyCase {
+  const char* name;
+  std::vector<double> calls;  // Destroy(object, seconds) in this order, at time 0
+  int framesAlive;            // 0.02 s frames after which the object is still there
+};
+
+class DestroyTimingTest : public ::testing::TestWithParam<DestroyCase> {};
+
+TEST_P(DestroyTimingTest, TheEarliestCallDecidesTheFlush) {
+  World world;
+  Object& o = world.CreateObject("o");
+  const ObjectHandle h = o.handle();
+  for (double s : GetParam().calls) world.Destroy(o, s);
+  HeadlessRunner runner(world);
+  runner.RunFrames(GetParam().framesAlive);
+  EXPECT_TRUE(h.valid()) << "gone too early";
+  runner.RunFrames(1);
+  EXPECT_FALSE(h.valid()) << "still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DestroyTimingTest,
+    ::testing::Values(DestroyCase{"ThisFrame", {0.0}, 0}, DestroyCase{"Negative", {-1.0}, 0},
+                      DestroyCase{"HalfSecond", {0.5}, 24},
+                      DestroyCase{"LaterCallDoesNotDelay", {0.1, 0.5}, 4},
+                      DestroyCase{"EarlierCallWins", {0.5, 0.1}, 4},
+                      DestroyCase{"ImmediateAfterTimed", {1.0, 0.0}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DestroyTest, ObjectStaysWholeUntilTheFlush) {
+  Journal().clear();
+  World world;
+  Object& parent = world.CreateObject("parent");
+  Object& child = world.CreateObject("child", &parent);
+  auto* r = child.AddComponent<Recorder>();
+  r->label = "child";
+  const ObjectHandle parentHandle = parent.handle();
+  const ObjectHandle childHandle = child.handle();
+
+  world.Destroy(parent);
+  // Still in lookups, child lists and handles, and still answering messages.
+  EXPECT_EQ(world.Find("child"), &child);
+  EXPECT_EQ(world.FindPath("parent/child"), &child);
+  EXPECT_EQ(parent.childCount(), 1u);
+  EXPECT_TRUE(childHandle.valid());
+  EXPECT_EQ(world.Send(child, "Ping"), 1);
+  EXPECT_TRUE(parent.destroyPending());
+
+  world.Frame(0.02);
+  EXPECT_FALSE(parentHandle.valid());
+  EXPECT_FALSE(childHandle.valid());
+  EXPECT_EQ(world.Find("child"), nullptr);
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_NE(std::find(Journal().begin(), Journal().end(), "child:destroy"), Journal().end());
+}
+
+TEST(DestroyTest, AReusedSlotDoesNotReviveAStaleHandle) {
+  World world;
+  Object& first = world.CreateObject("first");
+  const ObjectHandle stale = first.handle();
+  world.Destroy(first);
+  world.Frame(0.02);
+  Object& second = world.CreateObject("second");
+  EXPECT_EQ(second.handle().slot(), stale.slot());
+  EXPECT_FALSE(stale.valid());
+  EXPECT_TRUE(second.handle().valid());
+}
+
+TEST(DestroyTest, DestroyingAChildLeavesTheParentAndItsOtherChildren) {
+  World world;
+  Object& parent = world.CreateObject("parent");
+  Object& a = world.CreateObject("a", &parent);
+  world.CreateObject("b", &parent);
+  world.Destroy(a);
+  world.Frame(0.02);
+  ASSERT_EQ(parent.childCount(), 1u);
+  EXPECT_EQ(parent.child(0)->name(), "b");
+}
+
+TEST(DestroyTest, DelayedCallsAndTasksGoWithTheirComponent) {
+  Journal().clear();
+  World world;
+  auto* r = world.CreateObject("o").AddComponent<Recorder>();
+  r->CallLater("Ping", 0.1);
+  bool taskRan = false;
+  r->RunAfter(0.1, [&] { taskRan = true; });
+  world.Destroy(r->object());
+  HeadlessRunner(world).RunFrames(10);
+  EXPECT_FALSE(taskRan);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "r:ping"), 0);
+}
+
+TEST(DestroyTest, ADestroyHookMayDestroyMoreInTheSameFlush) {
+  class Chain : public Component {
+   public:
+    static void Describe(ComponentDescriptor<Chain>&) {}
+    void OnDestroy() override {
+      if (Object* next = next_.get()) world().Destroy(*next);
+    }
+    ObjectHandle next_;
+  };
+  ComponentRegistry::Instance().Register<Chain>("DestroyTestChain");
+  World world;
+  Object& a = world.CreateObject("a");
+  Object& b = world.CreateObject("b");
+  a.AddComponent<Chain>()->next_ = b.handle();
+  const ObjectHandle hb = b.handle();
+  world.Destroy(a);
+  world.Frame(0.02);
+  EXPECT_FALSE(hb.valid());
+}
+
+}  // namespace
+}  // namespace engine::testing
