@@ -144,7 +144,17 @@ int Deliver(const std::vector<Receiver>& receivers, std::string_view message, co
   int delivered = 0;
   for (const Receiver& r : receivers) {
     bool ok = false;
-    World::Guard(*r.component, "a message", [&] { ok = r.operation->invoke(*r.component, argument); });
+    try {
+      ok = r.operation->invoke(*r.component, argument);
+    } catch (const std::exception& e) {
+      LogError("{} on \"{}\" failed in \"{}\": {}", r.component->typeName(),
+               r.component->object().Path(), message, e.what());
+      continue;
+    } catch (...) {
+      LogError("{} on \"{}\" failed in \"{}\"", r.component->typeName(),
+               r.component->object().Path(), message);
+      continue;
+    }
     if (ok) {
       ++delivered;
     } else {

@@ -1,0 +1,5 @@
+#include "AssetProbe.h"
+
+namespace engine::testing {
+KESTROM_REGISTER_COMPONENT(AssetProbe);
+}  // namespace engine::testing

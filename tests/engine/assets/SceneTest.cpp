@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "AssetProbe.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine::testing {
+namespace {
+
+class SceneTest : public ::testing::Test {
+ protected:
+  World world;
+  Resources& resources = world.AddService<Resources>(world, KESTROM_TEST_FIXTURES "/templates");
+  SceneManager& scenes =
+      world.AddService<SceneManager>(world, KESTROM_TEST_FIXTURES "/scenes", resources);
+};
+
+TEST_F(SceneTest, LoadsRootsWithCrossRootPaths) {
+  ASSERT_TRUE(scenes.LoadScene("First"));
+  Object* stage = world.Find("Stage");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->GetComponent<AssetProbe>()->muzzle.get(), world.FindPath("Robot/Barrel/Muzzle"));
+  EXPECT_EQ(scenes.currentScene(), "First");
+}
+
+TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  auto load = scenes.LoadSceneAsync("First");
+  load->allowActivation = false;
+  HeadlessRunner runner(world);
+  runner.RunFrames(10);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(world.Find("Stage"), nullptr);
+  load->allowActivation = true;
+  runner.RunFrames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  EXPECT_NE(world.Find("Stage"), nullptr);
+}
+
+TEST_F(SceneTest, ProgressClimbsAsRootsAreRead) {
+  auto load = scenes.LoadSceneAsync("First");
+  load->allowActivation = false;
+  world.Frame(0.02);
+  EXPECT_NEAR(load->progress(), 0.3f, 1e-5);
+  world.Frame(0.02);
+  EXPECT_NEAR(load->progress(), 0.6f, 1e-5);
+}
+
+TEST_F(SceneTest, KeptObjectsSurviveASceneChange) {
+  ASSERT_TRUE(scenes.LoadScene("First"));
+  Object* keeper = world.Find("Keeper");
+  scenes.KeepAcrossScenes(*keeper);
+  const ObjectHandle keeperHandle = keeper->handle();
+  const ObjectHandle stage = world.Find("Stage")->handle();
+  ASSERT_TRUE(scenes.LoadScene("Second"));
+  world.Frame(0.02);
+  EXPECT_TRUE(keeperHandle.valid());
+  EXPECT_FALSE(stage.valid());
+  EXPECT_NE(world.Find("Menu"), nullptr);
+}
+
+TEST_F(SceneTest, AMissingOrMalformedSceneLeavesTheCurrentOne) {
+  ASSERT_TRUE(scenes.LoadScene("First"));
+  LogCapture log;
+  EXPECT_FALSE(scenes.LoadScene("Broken"));
+  EXPECT_FALSE(scenes.LoadScene("Nowhere"));
+  EXPECT_FALSE(scenes.LoadScene("../scenes/First"));
+  auto load = scenes.LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(load->failed());
+  world.Frame(0.02);
+  EXPECT_NE(world.Find("Stage"), nullptr);
+  EXPECT_EQ(log.Count("", LogLevel::Error), 4);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "AssetProbe.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine::testing {
+namespace {
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  World world;
+  Resources& resources = world.AddService<Resources>(world, KESTROM_TEST_FIXTURES "/templates");
+};
+
+TEST_F(TemplateTest, InstantiatesTheTreeWithFieldsAndPathsAtTheGivenPose) {
+  Object* root = resources.Instantiate("Probe_Basic", {10, 0, 0});
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->tag(), "Player1");
+  EXPECT_EQ(root->position(), glm::vec3(10, 0, 0));
+  auto* probe = root->GetComponent<AssetProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->speed, 4.5f);
+  EXPECT_EQ(probe->count, 7);
+  EXPECT_EQ(probe->offset, glm::vec3(1, 2, 3));
+  EXPECT_EQ(probe->labelAtCreate, "basic") << "fields are set before the creation hook";
+  Object* muzzle = root->FindChild("Barrel/Muzzle");
+  ASSERT_NE(muzzle, nullptr);
+  EXPECT_EQ(probe->muzzle.get(), muzzle);
+  // The root's scale of 2 applies to its children's offsets.
+  EXPECT_NEAR(muzzle->position().z, 3.0f, 1e-5);
+  EXPECT_FALSE(root->FindChild("Hidden")->activeSelf());
+}
+
+TEST_F(TemplateTest, CallersSetFieldsTagsAndMessagesBeforeStart) {
+  Object* root = resources.Instantiate("Probe_Basic");
+  auto* probe = root->GetComponent<AssetProbe>();
+  EXPECT_FALSE(probe->started());
+  probe->label = "set by caller";
+  root->SetTag("Player2Bullet");
+  world.Send(*root, "Mark", std::string("hello"));
+  world.Frame(0.02);
+  EXPECT_TRUE(probe->started());
+  EXPECT_EQ(probe->labelAtStart, "set by caller");
+  EXPECT_EQ(probe->marks, "hello");
+  EXPECT_EQ(root->tag(), "Player2Bullet");
+}
+
+TEST_F(TemplateTest, WithAParentTheRootGoesLastAtTheWorldPose) {
+  Object& parent = world.CreateObject("mount");
+  parent.SetLocalPosition({0, 1, 0});
+  world.CreateObject("existing", &parent);
+  Object* root = resources.Instantiate("Probe_Basic", {3, 1, 0}, glm::quat(1, 0, 0, 0), &parent);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(parent.childCount(), 2u);
+  EXPECT_EQ(parent.child(1), root);
+  EXPECT_NEAR(root->position().x, 3.0f, 1e-5);
+  EXPECT_NEAR(root->localPosition().y, 0.0f, 1e-5);
+}
+
+TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
+  Object* root = resources.Instantiate("Probe_Nested");
+  ASSERT_NE(root, nullptr);
+  Object* inner = root->FindChild("Inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->GetComponent<AssetProbe>()->count, 99);
+  EXPECT_EQ(inner->GetComponent<AssetProbe>()->label, "basic");
+  EXPECT_EQ(inner->localPosition(), glm::vec3(5, 0, 0));
+  EXPECT_EQ(root->GetComponent<AssetProbe>()->muzzle.get(), inner->FindChild("Barrel/Muzzle"));
+}
+
+TEST_F(TemplateTest, BadNamesAreRefusedNotUsedAsPaths) {
+  for (const char* name : {"", "../templates/Probe_Basic", "sub/Probe_Basic", "..", "a\\b",
+                           "/etc/passwd", "C:thing"}) {
+    LogCapture log;
+    EXPECT_FALSE(resources.IsTemplate(name)) << name;
+    EXPECT_EQ(resources.Instantiate(name), nullptr) << name;
+    EXPECT_TRUE(log.Contains("refused", LogLevel::Error)) << name;
+  }
+  EXPECT_TRUE(resources.IsTemplate("Probe_Basic"));
+  EXPECT_FALSE(resources.IsTemplate("NoSuchTemplate"));
+}
+
+TEST_F(TemplateTest, AMalformedTemplateFileIsReportedOnceAndSkipped) {
+  LogCapture log;
+  EXPECT_EQ(resources.Instantiate("Probe_Malformed"), nullptr);
+  EXPECT_EQ(resources.Instantiate("Probe_Malformed"), nullptr);
+  EXPECT_EQ(log.Count("Probe_Malformed.json", LogLevel::Error), 1);
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(TemplateTest, BadEntriesAreReportedAndTheRestIsBuilt) {
+  LogCapture log;
+  Object* root = resources.Instantiate("Probe_BadFields");
+  ASSERT_NE(root, nullptr);
+  auto* probe = root->GetComponent<AssetProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->speed, 1.0f);
+  EXPECT_EQ(probe->count, 1);
+  EXPECT_EQ(probe->offset, glm::vec3(0.0f));
+  EXPECT_FALSE(probe->muzzle.valid());
+  EXPECT_EQ(probe->label, "kept");
+  ASSERT_NE(root->FindChild("Fine"), nullptr);
+  for (const char* line : {"NoSuchComponent", "AssetProbe.speed", "AssetProbe.count",
+                           "AssetProbe.offset", "no field \"nothing\"", "Missing/Path",
+                           "has no \"type\"", "not a JSON object", "\"position\" of \"Fine\""}) {
+    EXPECT_TRUE(log.Contains(line, LogLevel::Error)) << line;
+  }
+  EXPECT_TRUE(log.Contains("Probe_BadFields", LogLevel::Error));
+}
+
+TEST_F(TemplateTest, ACyclicTemplateStopsAtTheDepthLimit) {
+  LogCapture log;
+  Object* root = resources.Instantiate("Probe_Cycle");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains("nest deeper", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace engine::testing
