@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Object;
+
+// World position, rotation and scale of a collider's object, read once per query.
+struct Pose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+
+  glm::vec3 Apply(const glm::vec3& local) const { return position + rotation * (scale * local); }
+};
+
+// A collision volume on an object. Several may share one object; each can be switched off.
+// A collider takes part in contacts and ray casts from its start until the destroy flush.
+class Collider : public Component {
+ public:
+  template <typename T>
+  static void DescribeCommon(ComponentDescriptor<T>& d) {
+    d.Field("center", static_cast<glm::vec3 T::*>(&Collider::center))
+        .Field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
+        .Field("enabled", static_cast<bool T::*>(&Collider::enabled))
+        .Operation("SetEnabled", static_cast<void (T::*)(bool)>(&Collider::SetEnabled));
+  }
+
+  void Start() final;
+  void OnDestroy() final;
+
+  void SetEnabled(bool on) { enabled = on; }
+  // Started, switched on and in an active part of the tree.
+  bool Participates() const;
+  // The volume in world space at the object's current pose.
+  Shape WorldShape() const;
+  // The nearest object, from its own upward, marked as this collider's body; null if none.
+  Object* Body() const;
+
+  glm::vec3 center{0.0f};
+  bool isTrigger = false;
+  bool enabled = true;
+
+ protected:
+  virtual Shape ShapeAt(const Pose& pose) const = 0;
+  // Logs sizes a template got wrong; the shape then uses the nearest sane value.
+  virtual void ReportBadSize() const {}
+
+ private:
+  friend class PhysicsWorld;
+  bool registered_ = false;
+  mutable bool reportedNonFinite_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Collider;
+class Object;
+
+// What a trigger callback learns: the collider it met and which of its own colliders touched.
+// The colliders are valid for the duration of the callback only; keep the handle instead.
+struct Contact {
+  Collider& other;
+  Collider& own;
+  ObjectHandle otherObject;
+  std::string otherTag;
+  std::string otherName;
+
+  Object* otherObjectPtr() const { return otherObject.get(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <glm/geometric.hpp>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/GravityBody.h"
+#include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/ShapeRay.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+void InsertById(std::vector<T*>& list, T& item) {
+  auto at = std::lower_bound(list.begin(), list.end(), &item,
+                             [](const T* x, const T* y) { return x->id() < y->id(); });
+  if (at == list.end() || *at != &item) list.insert(at, &item);
+}
+
+template <typename T>
+void EraseItem(std::vector<T*>& list, const T& item) {
+  list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (auto* existing = world.GetService<PhysicsWorld>()) return *existing;
+  return world.AddService<PhysicsWorld>();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider.registered_ = true;
+  InsertById(colliders_, collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  collider.registered_ = false;
+  EraseItem(colliders_, collider);
+  // Exits went out in BeforeDestroy; this only forgets the pairs.
+  std::erase_if(touching_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+}
+
+void PhysicsWorld::Add(GravityBody& body) {
+  InsertById(bodies_, body);
+}
+void PhysicsWorld::Remove(GravityBody& body) {
+  EraseItem(bodies_, body);
+}
+
+void PhysicsWorld::StepBodies(World& world) {
+  const float dt = world.time().delta();
+  for (GravityBody* body : bodies_) {
+    if (body->object().activeInHierarchy()) body->Step(dt);
+  }
+}
+
+void PhysicsWorld::Gather() {
+  participants_.clear();
+  for (Collider* c : colliders_) {
+    if (!c->Participates()) continue;
+    Shape shape = c->WorldShape();
+    if (!IsFinite(shape)) {
+      if (!c->reportedNonFinite_) {
+        LogWarning(
+            "{} on \"{}\": its pose or size is not a finite number; it takes no part in "
+            "contacts or ray casts until it is",
+            c->typeName(), c->object().Path());
+        c->reportedNonFinite_ = true;
+      }
+      continue;
+    }
+    const Object* body = c->Body();
+    participants_.push_back({c, shape, Bounds(shape), body ? body : &c->object()});
+  }
+}
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+  out.clear();
+  // Sort and sweep along x: only boxes whose x ranges meet are compared further.
+  sweep_.resize(participants_.size());
+  for (std::uint32_t i = 0; i < sweep_.size(); ++i) sweep_[i] = i;
+  std::sort(sweep_.begin(), sweep_.end(), [&](std::uint32_t x, std::uint32_t y) {
+    const float ax = participants_[x].bounds.min.x;
+    const float bx = participants_[y].bounds.min.x;
+    return ax < bx || (ax == bx && x < y);
+  });
+  for (std::size_t i = 0; i < sweep_.size(); ++i) {
+    const Participant& p = participants_[sweep_[i]];
+    for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
+      const Participant& q = participants_[sweep_[j]];
+      if (q.bounds.min.x > p.bounds.max.x) break;
+      if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
+      if (p.body == q.body) continue;  // parts of one body never touch each other
+      if (!p.bounds.Overlaps(q.bounds) || !Overlaps(p.shape, q.shape)) continue;
+      // Participants are in creation order, so the lower index is the earlier collider.
+      out.push_back(sweep_[i] < sweep_[j] ? Pair{p.collider, q.collider}
+                                          : Pair{q.collider, p.collider});
+    }
+  }
+  std::sort(out.begin(), out.end(), PairLess);
+}
+
+bool PhysicsWorld::PairLess(const Pair& x, const Pair& y) {
+  if (x.a->id() != y.a->id()) return x.a->id() < y.a->id();
+  return x.b->id() < y.b->id();
+}
+
+void PhysicsWorld::StepContacts(World&) {
+  Gather();
+  FindPairs(current_);
+
+  // Merge the sorted old and new lists: old-only pairs parted, new-only pairs entered.
+  std::vector<Pair> parted;
+  std::vector<bool> entered(current_.size(), false);
+  std::size_t o = 0;
+  for (std::size_t n = 0; n < current_.size(); ++n) {
+    while (o < touching_.size() && PairLess(touching_[o], current_[n]))
+      parted.push_back(touching_[o++]);
+    if (o < touching_.size() && !PairLess(current_[n], touching_[o])) {
+      ++o;
+    } else {
+      entered[n] = true;
+    }
+  }
+  while (o < touching_.size()) parted.push_back(touching_[o++]);
+  touching_.swap(current_);
+
+  for (const Pair& p : parted) {
+    Deliver(Phase::Exit, *p.a, *p.b);
+    Deliver(Phase::Exit, *p.b, *p.a);
+  }
+  // Copied: the list stays as computed even if a callback switches a collider off.
+  const std::vector<Pair> now = touching_;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    Collider& a = *now[i].a;
+    Collider& b = *now[i].b;
+    for (Phase phase : {Phase::Enter, Phase::Stay}) {
+      if (phase == Phase::Enter && !entered[i]) continue;
+      // Read at each call: an earlier callback may have hidden or switched off either side.
+      if (a.Participates() && b.Participates()) Deliver(phase, a, b);
+      if (a.Participates() && b.Participates()) Deliver(phase, b, a);
+    }
+  }
+}
+
+void PhysicsWorld::BeforeDestroy(World&, std::span<Object* const> dying) {
+  const std::unordered_set<const Object*> gone(dying.begin(), dying.end());
+  std::vector<Pair> ending;
+  std::erase_if(touching_, [&](const Pair& p) {
+    const bool ends = gone.count(&p.a->object()) || gone.count(&p.b->object());
+    if (ends) ending.push_back(p);
+    return ends;
+  });
+  for (const Pair& p : ending) {
+    Deliver(Phase::Exit, *p.a, *p.b);
+    Deliver(Phase::Exit, *p.b, *p.a);
+  }
+}
+
+void PhysicsWorld::Deliver(Phase phase, Collider& own, Collider& other) {
+  const Object& otherObject = other.object();
+  const Contact contact{other, own, otherObject.handle(), otherObject.tag(), otherObject.name()};
+  DeliverTo(own.object(), phase, contact);
+  Object* body = own.Body();
+  if (body && body != &own.object()) DeliverTo(*body, phase, contact);
+}
+
+void PhysicsWorld::DeliverTo(Object& receiver, Phase phase, const Contact& contact) {
+  if (!receiver.activeInHierarchy()) return;
+  // By index: a callback may attach components to its own object.
+  for (std::size_t k = 0; k < receiver.components().size(); ++k) {
+    Component* c = receiver.components()[k].get();
+    if (!c->started()) continue;
+    try {
+      switch (phase) {
+        case Phase::Enter:
+          c->OnTriggerEnter(contact);
+          break;
+        case Phase::Stay:
+          c->OnTriggerStay(contact);
+          break;
+        case Phase::Exit:
+          c->OnTriggerExit(contact);
+          break;
+      }
+    } catch (const std::exception& e) {
+      LogError("{} on \"{}\" failed in a trigger callback: {}", c->typeName(), receiver.Path(),
+               e.what());
+    } catch (...) {
+      LogError("{} on \"{}\" failed in a trigger callback", c->typeName(), receiver.Path());
+    }
+    if (!receiver.activeInHierarchy()) return;
+  }
+}
+
+bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
+  return std::any_of(touching_.begin(), touching_.end(), [&](const Pair& p) {
+    return (p.a == &a && p.b == &b) || (p.a == &b && p.b == &a);
+  });
+}
+
+std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance) const {
+  const float length = glm::length(direction);
+  if (!(length > 1e-12f) || !std::isfinite(length)) return std::nullopt;
+  const glm::vec3 unit = direction / length;
+  std::optional<RayHit> best;
+  for (Collider* c : colliders_) {
+    if (!c->Participates()) continue;
+    const Shape shape = c->WorldShape();
+    if (!IsFinite(shape)) continue;
+    const std::optional<float> t = RayEntry(shape, origin, unit);
+    if (!t || *t > maxDistance || (best && *t >= best->distance)) continue;
+    best = RayHit{c, c->object().handle(), origin + unit * *t, *t};
+  }
+  return best;
+}
+
+void PhysicsWorld::CollectSolids(const Aabb& region, const Collider& self,
+                                 std::vector<Shape>& out) const {
+  const Object* selfBody = self.Body();
+  if (!selfBody) selfBody = &self.object();
+  for (Collider* c : colliders_) {
+    if (c->isTrigger || c == &self || &c->object() == &self.object() || !c->Participates())
+      continue;
+    const Object* body = c->Body();
+    if ((body ? body : &c->object()) == selfBody) continue;
+    Shape shape = c->WorldShape();
+    if (IsFinite(shape) && Bounds(shape).Overlaps(region)) out.push_back(shape);
+  }
+}
+
+}  // namespace engine

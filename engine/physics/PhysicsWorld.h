@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/physics/RayHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Collider;
+class GravityBody;
+struct Contact;
+class Object;
+class World;
+
+// The world's colliders and gravity bodies. Each fixed step it moves the bodies, then finds
+// every overlapping pair with at least one trigger and calls enter, stay and exit on both sides.
+class PhysicsWorld : public Service {
+ public:
+  static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+  // The world's physics, added on first use.
+  static PhysicsWorld& Of(World& world);
+
+  void StepBodies(World& world) override;
+  void StepContacts(World& world) override;
+  void BeforeDestroy(World& world, std::span<Object* const> dying) override;
+
+  // The first collider, trigger or solid, along a direction from a point. Colliders that
+  // contain the origin are skipped; ties go to the earlier-created collider.
+  std::optional<RayHit> RayCast(const glm::vec3& origin, const glm::vec3& direction,
+                                float maxDistance = kUnlimited) const;
+
+  // Solid (non-trigger) volumes whose bounds meet `region`, skipping colliders of `self`'s
+  // own object and body; for the character mover.
+  void CollectSolids(const Aabb& region, const Collider& self, std::vector<Shape>& out) const;
+
+  // How many trigger pairs overlapped at the last step.
+  std::size_t touchingPairs() const { return touching_.size(); }
+  bool AreTouching(const Collider& a, const Collider& b) const;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(GravityBody& body);
+  void Remove(GravityBody& body);
+
+ private:
+  enum class Phase { Enter, Stay, Exit };
+  struct Participant {
+    Collider* collider;
+    Shape shape;
+    Aabb bounds;
+    const Object* body;  // own object when no body is marked
+  };
+  struct Pair {
+    Collider* a;  // the earlier-created of the two
+    Collider* b;
+  };
+
+  void Gather();
+  void FindPairs(std::vector<Pair>& out);
+  static bool PairLess(const Pair& x, const Pair& y);
+  static void Deliver(Phase phase, Collider& own, Collider& other);
+  static void DeliverTo(Object& receiver, Phase phase, const Contact& contact);
+
+  std::vector<Collider*> colliders_;  // by creation id
+  std::vector<GravityBody*> bodies_;  // by creation id
+  std::vector<Pair> touching_;        // sorted by PairLess
+  // Scratch space kept between steps so a step does not allocate.
+  std::vector<Participant> participants_;
+  std::vector<std::uint32_t> sweep_;
+  std::vector<Pair> current_;
+};
+
+}  // namespace engine
