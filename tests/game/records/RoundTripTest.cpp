@@ -1,0 +1,142 @@
+// Every record kind survives write and read with every member set to a value of its own.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "game/records/RecordCodec.h"
+
+namespace kestrom {
+namespace {
+
+User SampleUser(int seed) {
+  User user;
+  user.ID = seed;
+  user.Username = "player " + std::to_string(seed);
+  user.Gold = 1000 + seed;
+  user.IsOpenArena = true;
+  user.Environment = -seed;
+  return user;
+}
+
+// The value member `index` gets, distinct for every member so that two members sharing storage
+// or trading places show up.
+nlohmann::json ExpectedValue(const FieldRef& ref, int index) {
+  return std::visit(
+      [&](auto member) -> nlohmann::json {
+        using Member = std::remove_pointer_t<decltype(member)>;
+        if constexpr (std::is_same_v<Member, int>) return index * 7 - 300;
+        if constexpr (std::is_same_v<Member, bool>) return index % 2 == 0;
+        if constexpr (std::is_same_v<Member, std::optional<std::string>>) {
+          return "member \"" + std::to_string(index) + "\" 名";
+        }
+        if constexpr (std::is_same_v<Member, std::optional<User>>) return index;  // the user's ID
+        if constexpr (std::is_same_v<Member, DateTime>) {
+          return FormatDateTime(DateTime{2000 + index, 2, 29 - index % 2, 23, 59, 58, index});
+        }
+        return nullptr;
+      },
+      ref);
+}
+
+void Fill(const FieldRef& ref, int index) {
+  std::visit(
+      [&](auto member) {
+        using Member = std::remove_pointer_t<decltype(member)>;
+        if constexpr (std::is_same_v<Member, int>) *member = index * 7 - 300;
+        if constexpr (std::is_same_v<Member, bool>) *member = index % 2 == 0;
+        if constexpr (std::is_same_v<Member, std::optional<std::string>>) {
+          *member = "member \"" + std::to_string(index) + "\" 名";
+        }
+        if constexpr (std::is_same_v<Member, std::optional<User>>) *member = SampleUser(index);
+        if constexpr (std::is_same_v<Member, DateTime>) {
+          *member = DateTime{2000 + index, 2, 29 - index % 2, 23, 59, 58, index};
+        }
+      },
+      ref);
+}
+
+template <typename Record>
+Record Filled() {
+  Record record;
+  int index = 0;
+  for (const Field<Record>& field : RecordFields<Record>()) {
+    const FieldRef ref = field.access.locate(record, field.slot);
+    if (!std::holds_alternative<DiscardedString>(ref)) Fill(ref, index);
+    ++index;
+  }
+  return record;
+}
+
+template <typename Record>
+class RoundTrip : public testing::Test {};
+
+using RecordKinds =
+    testing::Types<User, Robot, AIBuild, Bag, GearBuild, InventoryItemDB, RobotDB, ArenaReplay,
+                   UserTime, ShopPart, ShopAIPart, ShopPlan, TempShopPart, TempShopAIPart,
+                   TempShopPlan, Arena, Challenge, FriendList>;
+TYPED_TEST_SUITE(RoundTrip, RecordKinds);
+
+TYPED_TEST(RoundTrip, EveryMemberCarriesItsOwnValue) {
+  const TypeParam original = Filled<TypeParam>();
+  const std::string text = WriteRecord(original);
+  const auto members = nlohmann::ordered_json::parse(text);
+  const FieldTable<TypeParam>& fields = RecordFields<TypeParam>();
+  ASSERT_EQ(members.size(), fields.size());
+  std::set<std::string> names;
+  TypeParam scratch;
+  int index = 0;
+  for (auto member = members.begin(); member != members.end(); ++member, ++index) {
+    const Field<TypeParam>& field = fields[index];
+    EXPECT_EQ(member.key(), field.name);
+    EXPECT_TRUE(names.insert(field.name).second) << "twice: " << field.name;
+    const FieldRef ref = field.access.locate(scratch, field.slot);
+    if (std::holds_alternative<DiscardedString>(ref)) {
+      EXPECT_TRUE(member.value().is_null());
+    } else if (std::holds_alternative<std::optional<User>*>(ref)) {
+      EXPECT_EQ(member.value()["ID"], index) << field.name;
+    } else {
+      EXPECT_EQ(nlohmann::json(member.value()), ExpectedValue(ref, index)) << field.name;
+    }
+  }
+
+  const Result<TypeParam> read = ReadRecord<TypeParam>(text);
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value(), original);
+  EXPECT_EQ(WriteRecord(read.value()), text);
+}
+
+TYPED_TEST(RoundTrip, ListsKeepOrderAndEmptiness) {
+  const std::vector<TypeParam> records = {Filled<TypeParam>(), TypeParam{}};
+  const Result<std::vector<TypeParam>> read = ReadList<TypeParam>(WriteList<TypeParam>(records));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value(), records);
+
+  const Result<std::vector<TypeParam>> empty = ReadList<TypeParam>("[]");
+  ASSERT_TRUE(empty) << empty.error().message;
+  EXPECT_TRUE(empty.value().empty());
+}
+
+TEST(RoundTripValues, IntListAndDateTime) {
+  const std::vector<int> ids = {0, -1, 2147483647, -2147483647 - 1};
+  const Result<std::vector<int>> read = ReadIntList(WriteIntList(ids));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value(), ids);
+
+  const DateTime time{2024, 12, 31, 23, 59, 59, 1};
+  const Result<DateTime> readTime = ReadDateTimeValue(WriteDateTimeValue(time));
+  ASSERT_TRUE(readTime) << readTime.error().message;
+  EXPECT_EQ(readTime.value(), time);
+}
+
+TEST(RoundTripValues, InvalidUtf8InPlayerTextIsReplacedNotFatal) {
+  GearBuild build;
+  build.Name = std::string("ab\xff", 3);
+  const std::string text = WriteRecord(build);
+  const Result<GearBuild> read = ReadRecord<GearBuild>(text);
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value().Name, "ab\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace kestrom
