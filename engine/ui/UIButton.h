@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventList.h"
+
+namespace engine::ui {
+
+enum class ButtonState { Normal = 0, Disabled = 1 };
+
+// A clickable button. Its state is only how it looks (with `normalSprite` / `disabledSprite`
+// swapped on the object's sprite); whether a press gets through is its collider's business, so
+// the game switches both when it greys a button out.
+class UIButton : public Component {
+ public:
+  static void Describe(ComponentDescriptor<UIButton>& d);
+
+  ButtonState state() const { return state_; }
+  void SetState(ButtonState state);
+  bool isEnabled() const { return state_ != ButtonState::Disabled; }
+
+  // Handlers run in order on each click that reaches the button.
+  EventList<>& onClick() { return onClick_; }
+  // The answer to "OnClick", which the input router sends.
+  void OnClick() { onClick_.Invoke(); }
+
+  void OnCreate() override;
+
+ private:
+  void ApplySprite();
+
+  ButtonState state_ = ButtonState::Normal;
+  std::string normalSprite_;
+  std::string disabledSprite_;
+  // A template binds a click to a named message sent to an object (this one when empty).
+  ObjectHandle clickTarget_;
+  std::string clickMessage_;
+  EventList<> onClick_;
+};
+
+}  // namespace engine::ui

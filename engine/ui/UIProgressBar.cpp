@@ -1,0 +1,29 @@
+#include "engine/ui/UIProgressBar.h"
+
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine::ui {
+
+void UIProgressBar::OnCreate() {
+  value_ = ClampUnit(value_);
+  ShowValue();
+}
+
+void UIProgressBar::SetValue(float value) {
+  const float clamped = ClampUnit(value);
+  if (clamped == value_) return;
+  value_ = clamped;
+  ShowValue();
+  onChange_.Invoke();
+}
+
+void UIProgressBar::ShowValue() {
+  if (Object* bar = foreground_.get()) {
+    if (UISprite* sprite = bar->GetComponent<UISprite>()) sprite->SetFillAmount(value_);
+  }
+}
+
+KESTROM_REGISTER_COMPONENT(UIProgressBar);
+
+}  // namespace engine::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventList.h"
+
+namespace engine::ui {
+
+enum class TweenStyle { Once = 0, Loop = 1, PingPong = 2 };
+
+// The common part of the UI's own tweens (alpha, scale, position): a factor from 0 to 1 that
+// advances in game time while the tween is enabled and its object active, mapped linearly from
+// `from` to `to` by the subclass. A tween enabled in its template plays when its object shows.
+class UITween : public Component {
+ public:
+  float duration() const { return duration_; }
+  void SetDuration(float seconds) { duration_ = seconds; }
+  TweenStyle style() const { return style_; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  float factor() const { return factor_; }
+  bool forward() const { return direction_ > 0; }
+
+  // Back to the start of the current direction, with that value applied at once.
+  void ResetToBeginning();
+  void PlayForward() { Play(+1); }
+  void PlayReverse() { Play(-1); }
+  // Runs once each time a Once tween reaches its end.
+  EventList<>& onFinished() { return onFinished_; }
+
+  void Update() override;
+
+ protected:
+  virtual void Sample(float factor) = 0;
+
+  template <typename T>
+  static void DescribeTween(ComponentDescriptor<T>& d) {
+    d.Field("duration", static_cast<float T::*>(&UITween::duration_))
+        .Field("style", static_cast<TweenStyle T::*>(&UITween::style_))
+        .Field("enabled", static_cast<bool T::*>(&UITween::enabled_))
+        .Field("ignoreTimeScale", static_cast<bool T::*>(&UITween::ignoreTimeScale_));
+    d.Operation("ResetToBeginning", static_cast<void (T::*)()>(&UITween::ResetToBeginning))
+        .Operation("PlayForward", static_cast<void (T::*)()>(&UITween::PlayForward))
+        .Operation("PlayReverse", static_cast<void (T::*)()>(&UITween::PlayReverse));
+  }
+
+ private:
+  void Play(int direction);
+
+  float duration_ = 1.0f;
+  TweenStyle style_ = TweenStyle::Once;
+  bool enabled_ = true;
+  bool ignoreTimeScale_ = false;
+  float factor_ = 0.0f;
+  int direction_ = +1;
+  EventList<> onFinished_;
+};
+
+}  // namespace engine::ui
