@@ -15,6 +15,7 @@ void GravityBody::Describe(ComponentDescriptor<GravityBody>& d) {
 }
 
 void GravityBody::Start() {
+  startFrame_ = time().frameCount();
   PhysicsWorld::Of(world()).Add(*this);
 }
 
@@ -23,6 +24,7 @@ void GravityBody::OnDestroy() {
 }
 
 void GravityBody::Step(float dt) {
+  if (time().frameCount() == startFrame_) return;
   const glm::vec3 pull = useGravity ? glm::vec3(0.0f, -gravity, 0.0f) : glm::vec3(0.0f);
   Object& o = object();
   o.SetPosition(o.position() + velocity * dt + pull * (0.5f * dt * dt));

@@ -16,12 +16,17 @@ class GravityBody : public Component {
   void Start() override;
   void OnDestroy() override;
   // One fixed step of `dt` seconds; exact for a constant pull, so arcs land where the
-  // textbook says they do.
+  // textbook says they do. The first step comes in the frame after the start: code that
+  // flies the object first moves it in its first update, which follows that frame's steps,
+  // and the two motions must begin together for a launch to land where it was aimed.
   void Step(float dt);
 
   glm::vec3 velocity{0.0f};
   float gravity = 9.81f;  // downward acceleration, units per second squared
   bool useGravity = true;
+
+ private:
+  long long startFrame_ = -1;
 };
 
 }  // namespace engine
