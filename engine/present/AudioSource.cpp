@@ -1,0 +1,58 @@
+#include "engine/present/AudioSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+// Frame times are sums of float deltas; without this a 0.1 s clip could last an extra frame.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+KESTROM_REGISTER_COMPONENT(AudioSource);
+
+void AudioSource::Describe(ComponentDescriptor<AudioSource>& d) {
+  d.Field("clip", &AudioSource::clip)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnStart", &AudioSource::playOnStart)
+      .Field("clipLength", &AudioSource::clipLength)
+      .Field("volume", &AudioSource::volume)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("Stop", &AudioSource::Stop);
+}
+
+AudioSource* AudioSource::PlayOneOf(std::span<const ObjectHandle> sources, RandomStream& stream) {
+  if (sources.empty()) return nullptr;
+  const int pick = stream.Range(0, static_cast<int>(sources.size()));
+  Object* holder = sources[static_cast<std::size_t>(pick)].get();
+  AudioSource* source = holder ? holder->GetComponent<AudioSource>() : nullptr;
+  if (!source) {
+    LogWarning("sound {} of {} has no audio source to play", pick, sources.size());
+    return nullptr;
+  }
+  source->Play();
+  return source;
+}
+
+void AudioSource::Start() {
+  if (playOnStart) Play();
+}
+
+void AudioSource::Play() {
+  playing_ = true;
+  startedAt_ = time().now();
+  ++playCount_;
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+}
+
+bool AudioSource::isPlaying() const {
+  return playing_ && (loop || time().now() + kTimeTolerance < startedAt_ + clipLength);
+}
+
+}  // namespace engine
