@@ -15,7 +15,8 @@ using Json = nlohmann::json;
 bool LocaleTable::Load(std::string_view text, std::string_view source) {
   const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
-    LogError("locale file {}: not a JSON object; no texts read from it", source);
+    LogError("locale file {}: not a JSON object (or not valid UTF-8); no texts read from it",
+             source);
     return false;
   }
   const auto languages = root.find("languages");

@@ -12,10 +12,10 @@ void UIProgressBar::OnCreate() {
 
 void UIProgressBar::SetValue(float value) {
   const float clamped = ClampUnit(value);
-  if (clamped == value_) return;
+  const bool changed = clamped != value_;
   value_ = clamped;
   ShowValue();
-  onChange_.Invoke();
+  if (changed) onChange_.Invoke();
 }
 
 void UIProgressBar::ShowValue() {
