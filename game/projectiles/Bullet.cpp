@@ -1,0 +1,75 @@
+#include "game/projectiles/Bullet.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/Contact.h"
+#include "game/projectiles/BulletManager.h"
+#include "game/projectiles/SideTags.h"
+
+namespace kestrom {
+
+void Bullet::Describe(engine::ComponentDescriptor<Bullet>& d) {
+  d.Field("speed", &Bullet::speed)
+      .Field("lifeTime", &Bullet::lifeTime)
+      .Field("damage", &Bullet::damage)
+      .Field("hitEffect", &Bullet::hitEffect)
+      .Operation("BulletList", &Bullet::BulletList)
+      .Operation("ReboundBullet", &Bullet::ReboundBullet)
+      .Operation("TakeDamage", &Bullet::TakeDamage);
+}
+
+KESTROM_REGISTER_COMPONENT(Bullet);
+
+void Bullet::OnCreate() { BulletManager::Enlist(object()); }
+
+void Bullet::Start() {
+  // The spawner has set the fields by now, so the lifetime is the one it chose.
+  world().Destroy(object(), lifeTime);
+  BulletList();
+}
+
+void Bullet::BulletList() { BulletManager::Enlist(object()); }
+
+void Bullet::Update() {
+  engine::Object& self = object();
+  self.SetPosition(self.position() + self.forward() * (speed * time().delta()));
+}
+
+void Bullet::OnTriggerEnter(const engine::Contact& contact) {
+  if (ended_) return;
+  const std::string& own = object().tag();
+  if (HitsRobotTag(own, contact.otherTag)) {
+    if (engine::Object* target = contact.otherObject.get()) {
+      world().Send(*target, "TakeDamage", damage);
+    }
+    EndWithHitEffect();
+    return;
+  }
+  if (contact.otherTag == kGroundTag) EndWithHitEffect();
+}
+
+void Bullet::ReboundBullet() {
+  engine::Object& self = object();
+  self.SetEulerAngles(self.eulerAngles() + glm::vec3(0.0f, 180.0f, 0.0f));
+  self.SetTag(SwappedBulletTag(self.tag()));
+}
+
+void Bullet::EndWithHitEffect() {
+  ended_ = true;
+  SpawnHitEffect(object(), hitEffect);
+  world().Destroy(object(), 0.0);
+}
+
+void SpawnHitEffect(engine::Object& where, const std::string& effect) {
+  if (effect.empty()) return;
+  auto* resources = where.world().GetService<engine::Resources>();
+  if (!resources) return;
+  if (engine::Object* fx = resources->Instantiate(effect, where.position(), where.rotation())) {
+    where.world().Destroy(*fx, 1.5);
+  }
+}
+
+}  // namespace kestrom
