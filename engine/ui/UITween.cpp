@@ -24,8 +24,10 @@ void UITween::Update() {
   bool finished = false;
   if (style_ == TweenStyle::Once) {
     factor_ += static_cast<float>(direction_) * step;
-    // Only the end it is heading for finishes it: a paused frame (no time) at 0 does not.
-    if (direction_ > 0 ? factor_ >= 1.0f : factor_ <= 0.0f) {
+    // Only the end it is heading for finishes it: a paused frame (no time) at 0 does not. The
+    // tolerance absorbs float sums such as 0.4 + 0.6 landing just short of 1.
+    constexpr float kEndTolerance = 1e-6f;
+    if (direction_ > 0 ? factor_ >= 1.0f - kEndTolerance : factor_ <= kEndTolerance) {
       factor_ = direction_ > 0 ? 1.0f : 0.0f;
       finished = true;
     }
