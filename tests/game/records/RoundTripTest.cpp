@@ -32,7 +32,7 @@ nlohmann::json ExpectedValue(const FieldRef& ref, int index) {
         }
         if constexpr (std::is_same_v<Member, std::optional<User>>) return index;  // the user's ID
         if constexpr (std::is_same_v<Member, DateTime>) {
-          return FormatDateTime(DateTime{2000 + index, 2, 29 - index % 2, 23, 59, 58, index});
+          return FormatDateTime(DateTime{2000 + index, 2, 28, 23, 59, 58, index});
         }
         return nullptr;
       },
@@ -50,7 +50,7 @@ void Fill(const FieldRef& ref, int index) {
         }
         if constexpr (std::is_same_v<Member, std::optional<User>>) *member = SampleUser(index);
         if constexpr (std::is_same_v<Member, DateTime>) {
-          *member = DateTime{2000 + index, 2, 29 - index % 2, 23, 59, 58, index};
+          *member = DateTime{2000 + index, 2, 28, 23, 59, 58, index};
         }
       },
       ref);
