@@ -88,6 +88,7 @@ std::string FormatArg::Plain() const {
   struct Visitor {
     std::string operator()(bool v) const { return v ? "True" : "False"; }
     std::string operator()(long long v) const { return fmt::format("{}", v); }
+    std::string operator()(unsigned long long v) const { return fmt::format("{}", v); }
     std::string operator()(float v) const { return fmt::format("{}", v); }
     std::string operator()(double v) const { return fmt::format("{}", v); }
     std::string operator()(const std::string& v) const { return v; }
@@ -96,8 +97,11 @@ std::string FormatArg::Plain() const {
 }
 
 std::string FormatArg::Fixed(int digits) const {
+  // Whole numbers have no fraction to round: their digits and then the zeros.
   if (const auto* i = std::get_if<long long>(&value_))
-    return FixedPoint(static_cast<double>(*i), digits);
+    return fmt::format("{}{}{}", *i, digits > 0 ? "." : "", std::string(digits, '0'));
+  if (const auto* u = std::get_if<unsigned long long>(&value_))
+    return fmt::format("{}{}{}", *u, digits > 0 ? "." : "", std::string(digits, '0'));
   if (const auto* f = std::get_if<float>(&value_)) return FixedPoint(*f, digits);
   if (const auto* d = std::get_if<double>(&value_)) return FixedPoint(*d, digits);
   return Plain();

@@ -13,8 +13,11 @@ namespace engine::ui {
 class FormatArg {
  public:
   FormatArg(bool value) : value_(value) {}
-  template <std::integral T>
-  requires(!std::same_as<T, bool>) FormatArg(T value) : value_(static_cast<long long>(value)) {}
+  template <std::signed_integral T>
+  FormatArg(T value) : value_(static_cast<long long>(value)) {}
+  template <std::unsigned_integral T>
+  requires(!std::same_as<T, bool>) FormatArg(T value)
+      : value_(static_cast<unsigned long long>(value)) {}
   FormatArg(float value) : value_(value) {}
   FormatArg(double value) : value_(value) {}
   FormatArg(std::string value) : value_(std::move(value)) {}
@@ -27,7 +30,7 @@ class FormatArg {
   std::string Fixed(int digits) const;
 
  private:
-  std::variant<bool, long long, float, double, std::string> value_;
+  std::variant<bool, long long, unsigned long long, float, double, std::string> value_;
 };
 
 // Fills "{0}", "{1}", ... and "{0:F1}" (any digit count up to 15; "F" alone means 2) with

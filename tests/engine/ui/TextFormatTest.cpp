@@ -67,6 +67,8 @@ TEST(FormatText, HugeAndOddNumbersPrintSafely) {
   EXPECT_EQ(FormatText("{0}", {big}), "3.4028235e+38");
   EXPECT_EQ(FormatText("{0:F1}", {big}).size(), 41u);
   EXPECT_EQ(FormatText("{0}", {std::numeric_limits<long long>::min()}), "-9223372036854775808");
+  EXPECT_EQ(FormatText("{0:F1}", {std::numeric_limits<unsigned long long>::max()}),
+            "18446744073709551615.0");
   EXPECT_EQ(FormatText("{0}", {std::numeric_limits<float>::quiet_NaN()}), "nan");
   EXPECT_EQ(FormatText("{0:F1}", {std::numeric_limits<float>::infinity()}), "inf");
 }
