@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
 #include "game/projectiles/BulletManager.h"
-#include "game/projectiles/SideTags.h"
+#include "game/projectiles/ProjectileTags.h"
 
 namespace kestrom {
 

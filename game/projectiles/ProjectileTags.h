@@ -5,9 +5,8 @@
 
 namespace kestrom {
 
-// The side tags that decide who hits whom; compared as exact strings.
-inline constexpr std::string_view kPlayer1Tag = "Player1";
-inline constexpr std::string_view kPlayer2Tag = "Player2";
+// The bullet and arena tags that decide what a projectile hits; compared as exact strings.
+// The robot tags themselves are the battle's (game/battle/SideTags.h).
 inline constexpr std::string_view kPlayer1BulletTag = "Player1Bullet";
 inline constexpr std::string_view kPlayer2BulletTag = "Player2Bullet";
 inline constexpr std::string_view kGroundTag = "Ground";
@@ -16,8 +15,8 @@ inline constexpr std::string_view kWallTag = "Wall";
 // Whether a bullet tagged `bulletTag` hurts a collider tagged `otherTag`: only the robot tag of
 // the other number does.
 inline bool HitsRobotTag(std::string_view bulletTag, std::string_view otherTag) {
-  return (bulletTag == kPlayer1BulletTag && otherTag == kPlayer2Tag) ||
-         (bulletTag == kPlayer2BulletTag && otherTag == kPlayer1Tag);
+  return (bulletTag == kPlayer1BulletTag && otherTag == "Player2") ||
+         (bulletTag == kPlayer2BulletTag && otherTag == "Player1");
 }
 
 // The bullet tag of the other side; any other tag stays as it is.
