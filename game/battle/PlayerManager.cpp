@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/battle/CoreSystem.h"
 #include "game/battle/LevelDesign.h"
 #include "game/records/DataFolder.h"
 #include "game/records/DataPlayerReader.h"
@@ -139,5 +140,13 @@ void PlayerManager::CheatCopyToPlayer4() {
 }
 
 KESTROM_REGISTER_COMPONENT(PlayerManager);
+
+void PlayerManager::GameOver(const std::string& loserTag) {
+  loser = loserTag;
+  for (const char* side : {"Player1", "Player2"}) {
+    engine::Object* robot = world().Find(side);
+    if (CoreSystem* core = robot ? robot->GetComponent<CoreSystem>() : nullptr) core->StopAction();
+  }
+}
 
 }  // namespace kestrom

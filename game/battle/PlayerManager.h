@@ -62,12 +62,17 @@ class PlayerManager : public engine::Component {
   void CheatCopyLevel();
   void CheatCopyToPlayer4();
 
+  // The verdict of a battle: the side tag ("Player1" or "Player2") of the robot that lost.
+  // Stops both robots' cores and remembers the loser; the battle flow builds on it.
+  void GameOver(const std::string& loserTag);
+
   std::array<DataPlayerPtr, kRobotSlots> dataPlayer;
   int currentLevel = 0;
   engine::ObjectHandle levelDesign;  // the object carrying the LevelDesign component
   std::optional<kestrom::User> user;
   GameType gameType = GameType::Normal;
   std::string robotSlots = "robot_slots.json";
+  std::string loser;  // the tag named by the last verdict; empty before any
 
  private:
   LevelDesign* FindLevelDesign() const;

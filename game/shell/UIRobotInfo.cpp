@@ -1,0 +1,124 @@
+#include "game/shell/UIRobotInfo.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/TextFormat.h"
+#include "engine/ui/UIAlphaTween.h"
+#include "engine/ui/UILabel.h"
+#include "game/battle/ComponentOn.h"
+#include "game/battle/LocalText.h"
+#include "game/battle/MessageNames.h"
+
+namespace kestrom {
+
+namespace {
+
+void SetLabel(const engine::ObjectHandle& label, const std::string& text) {
+  if (auto* shown = ComponentOn<engine::ui::UILabel>(label)) shown->SetText(text);
+}
+
+void SetShown(const engine::ObjectHandle& object, bool shown) {
+  if (engine::Object* target = object.get()) target->SetActive(shown);
+}
+
+// Distances are shown with one decimal, rounded as the rest of the UI rounds.
+std::string OneDecimal(float value) { return engine::ui::FormatArg(value).Fixed(1); }
+
+}  // namespace
+
+KESTROM_REGISTER_COMPONENT(UIRobotInfo);
+
+void UIRobotInfo::Describe(engine::ComponentDescriptor<UIRobotInfo>& d) {
+  d.Field("leftArmAmmo", &UIRobotInfo::leftArmAmmo)
+      .Field("RightArmAmmo", &UIRobotInfo::RightArmAmmo)
+      .Field("leftLackAmmoHint", &UIRobotInfo::leftLackAmmoHint)
+      .Field("rightLackAmmoHint", &UIRobotInfo::rightLackAmmoHint)
+      .Field("coreTimer", &UIRobotInfo::coreTimer)
+      .Field("distanceInfo", &UIRobotInfo::distanceInfo)
+      .Field("distanceWallInfo", &UIRobotInfo::distanceWallInfo)
+      .Field("distance", &UIRobotInfo::distance)
+      .Field("leftLackEnHint", &UIRobotInfo::leftLackEnHint)
+      .Field("rightLackEnHint", &UIRobotInfo::rightLackEnHint)
+      .Field("backLackEnHint", &UIRobotInfo::backLackEnHint)
+      .Field("backLackAmmoHint", &UIRobotInfo::backLackAmmoHint)
+      .Field("ifLeftLackEnHintIsOn", &UIRobotInfo::ifLeftLackEnHintIsOn)
+      .Field("ifRightLackEnHintIsOn", &UIRobotInfo::ifRightLackEnHintIsOn)
+      .Field("ifbutton", &UIRobotInfo::ifbutton)
+      .Operation("ResetData", &UIRobotInfo::ResetData)
+      .Operation("SetCoreTimre", &UIRobotInfo::SetCoreTimre)
+      .Operation("SetLeftAmmo", &UIRobotInfo::SetLeftAmmo)
+      .Operation("SetRightAmmo", &UIRobotInfo::SetRightAmmo)
+      .Operation("ViewLeftEnLackHint", &UIRobotInfo::ViewLeftEnLackHint)
+      .Operation("ViewRightEnLackHint", &UIRobotInfo::ViewRightEnLackHint)
+      .Operation(delayed::DisableLeftEnHint, &UIRobotInfo::DisableLeftEnHint)
+      .Operation(delayed::DisableRightEnHint, &UIRobotInfo::DisableRightEnHint)
+      .Operation("DistanceInfo", &UIRobotInfo::DistanceInfo)
+      .Operation("DistanceWallInfo", &UIRobotInfo::DistanceWallInfo);
+}
+
+void UIRobotInfo::ResetData() {
+  SetShown(distance, false);
+  SetLabel(leftArmAmmo, "");
+  SetLabel(RightArmAmmo, "");
+  SetShown(leftLackAmmoHint, false);
+  SetShown(rightLackAmmoHint, false);
+  SetShown(leftLackEnHint, false);
+  SetShown(rightLackEnHint, false);
+  SetLabel(coreTimer, "");
+  ifLeftLackEnHintIsOn = false;
+  ifRightLackEnHintIsOn = false;
+  for (const engine::ObjectHandle& indicator : ifbutton) SetShown(indicator, true);
+}
+
+void UIRobotInfo::SetCoreTimre(int time) { SetLabel(coreTimer, std::to_string(time)); }
+
+void UIRobotInfo::SetLeftAmmo(int ammo) {
+  SetLabel(leftArmAmmo, std::to_string(ammo));
+  SetShown(leftLackAmmoHint, ammo <= 0);
+}
+
+void UIRobotInfo::SetRightAmmo(int ammo) {
+  SetLabel(RightArmAmmo, std::to_string(ammo));
+  SetShown(rightLackAmmoHint, ammo <= 0);
+}
+
+void UIRobotInfo::ShowEnergyHint(engine::ObjectHandle& hint, bool& isOn,
+                                 const char* disableOperation) {
+  // A hint already showing is neither restarted nor extended.
+  if (isOn) return;
+  isOn = true;
+  SetShown(hint, true);
+  if (auto* fade = ComponentOn<engine::ui::UIAlphaTween>(hint)) fade->ResetToBeginning();
+  CallLater(disableOperation, kEnergyHintSeconds);
+}
+
+void UIRobotInfo::ViewLeftEnLackHint() {
+  ShowEnergyHint(leftLackEnHint, ifLeftLackEnHintIsOn, delayed::DisableLeftEnHint);
+}
+
+void UIRobotInfo::ViewRightEnLackHint() {
+  ShowEnergyHint(rightLackEnHint, ifRightLackEnHintIsOn, delayed::DisableRightEnHint);
+}
+
+void UIRobotInfo::DisableLeftEnHint() {
+  SetShown(leftLackEnHint, false);
+  ifLeftLackEnHintIsOn = false;
+}
+
+void UIRobotInfo::DisableRightEnHint() {
+  SetShown(rightLackEnHint, false);
+  ifRightLackEnHintIsOn = false;
+}
+
+void UIRobotInfo::DistanceInfo(float dis) {
+  SetShown(distance, true);
+  SetLabel(distanceInfo, LocalText(world(), "UI_Battle_Distance_Info", {OneDecimal(dis)}));
+}
+
+void UIRobotInfo::DistanceWallInfo(float dis) {
+  SetLabel(distanceWallInfo, LocalText(world(), "UI_Battle_Wall_Distance_Info", {OneDecimal(dis)}));
+}
+
+}  // namespace kestrom

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
+
+namespace kestrom {
+
+// A robot's readouts on the battle screen: ammunition of both arms with their hints, the
+// energy-short hints, the core timer, the distances and the rule indicators. Fed by the core.
+class UIRobotInfo : public engine::Component {
+ public:
+  static constexpr double kEnergyHintSeconds = 0.5;
+
+  static void Describe(engine::ComponentDescriptor<UIRobotInfo>& d);
+
+  void Start() override { ResetData(); }
+
+  void ResetData();
+  void SetCoreTimre(int time);
+  void SetLeftAmmo(int ammo);
+  void SetRightAmmo(int ammo);
+  void ViewLeftEnLackHint();
+  void ViewRightEnLackHint();
+  void DisableLeftEnHint();
+  void DisableRightEnHint();
+  void DistanceInfo(float dis);
+  void DistanceWallInfo(float dis);
+
+  engine::ObjectHandle leftArmAmmo;  // labels
+  engine::ObjectHandle RightArmAmmo;
+  engine::ObjectHandle leftLackAmmoHint;
+  engine::ObjectHandle rightLackAmmoHint;
+  engine::ObjectHandle coreTimer;  // label
+  engine::ObjectHandle distanceInfo;  // labels
+  engine::ObjectHandle distanceWallInfo;
+  engine::ObjectHandle distance;  // the object holding the distance display
+  engine::ObjectHandle leftLackEnHint;  // with an alpha tween
+  engine::ObjectHandle rightLackEnHint;
+  engine::ObjectHandle backLackEnHint;  // for the scene; nothing drives them
+  engine::ObjectHandle backLackAmmoHint;
+  bool ifLeftLackEnHintIsOn = false;
+  bool ifRightLackEnHintIsOn = false;
+  std::vector<engine::ObjectHandle> ifbutton;
+
+ private:
+  void ShowEnergyHint(engine::ObjectHandle& hint, bool& isOn, const char* disableOperation);
+};
+
+}  // namespace kestrom
