@@ -69,7 +69,7 @@ class RecordFields {
            v.get<long long>() <= INT32_MAX;
   }
   std::optional<TemplateRef> TemplateFromName(const std::string& name, const char* key) const {
-    auto ref = templates_.Load(std::string_view(name));
+    auto ref = templates_.Load(name);
     if (!ref) {
       engine::LogWarning("{}: {} names no template \"{}\"; the place stays empty", where_, key,
                          name);

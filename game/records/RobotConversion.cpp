@@ -78,18 +78,18 @@ std::optional<Robot> DataToRobot(const DataPlayer& data) {
 DataPlayerPtr RobotToData(const Robot& robot, const TemplateLookup& templates) {
   auto data = std::make_shared<DataPlayer>();
   data->id = robot.ID;
-  data->body_slot_id = templates.Load(robot.Body);
-  data->left_slot_id = templates.Load(robot.LeftArm);
-  data->right_slot_id = templates.Load(robot.RightArm);
-  data->leg_slot_id = templates.Load(robot.Leg);
-  data->head_slot_id = templates.Load(robot.Head);
-  data->back_slot_id = templates.Load(robot.Back);
+  data->body_slot_id = templates.LoadIfSet(robot.Body);
+  data->left_slot_id = templates.LoadIfSet(robot.LeftArm);
+  data->right_slot_id = templates.LoadIfSet(robot.RightArm);
+  data->leg_slot_id = templates.LoadIfSet(robot.Leg);
+  data->head_slot_id = templates.LoadIfSet(robot.Head);
+  data->back_slot_id = templates.LoadIfSet(robot.Back);
   for (int r = 0; r < kRulesPerProgram; ++r) {
     const RobotRule& from = robot.program[r];
     DataPlayerRule& to = data->rules[r];
-    to.AI_If_slot_id = templates.Load(from.If);
+    to.AI_If_slot_id = templates.LoadIfSet(from.If);
     to.AI_If_slot_para = from.Ifp;
-    to.AI_If_slot1_id = templates.Load(from.If1);
+    to.AI_If_slot1_id = templates.LoadIfSet(from.If1);
     to.AI_If_slot1_para = from.If1p;
     to.AI_If_slot_type = from.Iftype;
   }
@@ -97,7 +97,7 @@ DataPlayerPtr RobotToData(const Robot& robot, const TemplateLookup& templates) {
     const RobotRule& from = robot.program[r];
     DataPlayerRule& to = data->rules[r];
     auto& cards = to.AI_then_slot_id.emplace(kActionsPerRule);
-    for (int i = 0; i < kActionsPerRule; ++i) cards[i] = templates.Load(from.actions[i].Then);
+    for (int i = 0; i < kActionsPerRule; ++i) cards[i] = templates.LoadIfSet(from.actions[i].Then);
     auto& params = to.AI_then_slot_para.emplace(kActionsPerRule);
     for (int i = 0; i < kActionsPerRule; ++i) params[i] = from.actions[i].Thenp;
   }

@@ -9,7 +9,7 @@ TemplateLookup::TemplateLookup(engine::Resources* resources) : resources_(resour
   for (std::string& name : resources->TemplateNames()) known_.insert(std::move(name));
 }
 
-std::optional<TemplateRef> TemplateLookup::Load(const std::optional<std::string>& name) const {
+std::optional<TemplateRef> TemplateLookup::LoadIfSet(const std::optional<std::string>& name) const {
   if (!name) return std::nullopt;
   return Load(std::string_view(*name));
 }

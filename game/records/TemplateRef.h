@@ -34,7 +34,7 @@ class TemplateLookup {
 
   // None for an absent or empty name, a name the store does not know, or a resource that is not
   // an object template.
-  std::optional<TemplateRef> Load(const std::optional<std::string>& name) const;
+  std::optional<TemplateRef> LoadIfSet(const std::optional<std::string>& name) const;
   std::optional<TemplateRef> Load(std::string_view name) const;
 
  private:
