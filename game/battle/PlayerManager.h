@@ -13,7 +13,9 @@
 
 namespace kestrom {
 
+class CoreSystem;
 class LevelDesign;
+class UIManager;
 
 // The battle manager of the main scene. This part holds its data: the twelve robot slots, the
 // logged-in user, the game mode, and the conversions and developer copies that fill the slots.
@@ -66,6 +68,30 @@ class PlayerManager : public engine::Component {
   // Stops both robots' cores and remembers the loser; the battle flow builds on it.
   void GameOver(const std::string& loserTag);
 
+  // The battle flow (PlayerManagerFlow.cpp): the six starts, the begin, the verdict, the claims,
+  // the chained runs and the way out.
+  void GameStart();
+  void TestStart();
+  void GameFriendStart();
+  void ArenaStart();
+  void ArenaReplayStart();
+  void ChallengeStart();
+  void BattleBegin();
+  void StartCountDown();
+  void TimeoutJudge();
+  void ShowGameOverPanel();
+  void SendWinRequest();
+  void ArenaWin();
+  void ChallengeWin();
+  void ArenaReplayWin();
+  void Exit();
+  void StageClear();
+  void SetGoldAndGem();
+  void SetHintText();
+  void RetryTimeAdd();
+  void RetryTimeReset();
+  void CheatGameWin();
+
   std::array<DataPlayerPtr, kRobotSlots> dataPlayer;
   int currentLevel = 0;
   engine::ObjectHandle levelDesign;  // the object carrying the LevelDesign component
@@ -74,9 +100,59 @@ class PlayerManager : public engine::Component {
   std::string robotSlots = "robot_slots.json";
   std::string loser;  // the tag named by the last verdict; empty before any
 
+  // Battle flow data.
+  engine::ObjectHandle player1;
+  engine::ObjectHandle player2;
+  engine::ObjectHandle LoctionPlayer1;  // start poses of the robots
+  engine::ObjectHandle LoctionPlayer2;
+  std::string name1 = "Player1";
+  std::string name2 = "Player2";
+  engine::ObjectHandle uiManager;
+  bool isWin = false;
+  engine::ObjectHandle CountDownTimer;  // the battle clock object
+  engine::ObjectHandle goldLabel;
+  engine::ObjectHandle gemLabel;
+  engine::ObjectHandle titleLabel;
+  engine::ObjectHandle textLabel;
+  engine::ObjectHandle dataBase;
+  engine::ObjectHandle winRequest;
+  int retryTime = 0;
+  bool isGameover = false;  // the result has been claimed; cleared by every start
+  engine::ObjectHandle bulletManager;
+  engine::ObjectHandle MMManager;
+  engine::ObjectHandle arenaWinRequest;
+  std::string winner;  // the side tag of the robot that LOST: "Player2" means the player won
+  int challengeRobot = 1;
+  engine::ObjectHandle challengeWinRequest;
+  engine::ObjectHandle environmentManager;
+  engine::ObjectHandle battleManager;
+  int arenaRobotNum = 1;
+  int arenaRobotNumMax = 1;
+  int verdictCount = 0;  // verdicts given since the scene started: one per battle
+
  private:
   LevelDesign* FindLevelDesign() const;
   void LoadSlots();
+
+  static void DescribeFlow(engine::ComponentDescriptor<PlayerManager>& d);
+  void GameOverByName(std::string loserTag);
+  // Side 1 is "Player1", side 2 "Player2".
+  engine::Object* RobotObject(int side) const;
+  CoreSystem* Core(int side) const;
+  UIManager* Shell() const;
+  void ShowRobots(bool shown);
+  void ResetCores();
+  bool Assemble(int side, long long slot);
+  bool RefuseWithoutUser(const char* start);
+  bool AssemblyRefused(const char* start);
+  void BeginStanding();
+  void MirrorRule(int mirrored);
+  void ClearProjectiles();
+  void FinishRun();
+  void HideWinRequestPanel();
+  void RemoveBothAndRestore();
+
+  bool battleOver_ = false;  // this battle has its verdict
 };
 
 }  // namespace kestrom
