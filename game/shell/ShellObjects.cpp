@@ -1,0 +1,11 @@
+#include "game/shell/ShellObjects.h"
+
+#include "engine/ui/UILabel.h"
+
+namespace kestrom {
+
+void SetLabelText(const engine::ObjectHandle& holder, std::string_view text) {
+  if (auto* label = ComponentOf<engine::ui::UILabel>(holder)) label->SetText(text);
+}
+
+}  // namespace kestrom

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace kestrom {
+
+// Screens are shown and hidden by activating their root; an unset reference is skipped, since
+// a scene may leave out a screen it does not use.
+inline void Show(const engine::ObjectHandle& screen, bool on) {
+  if (engine::Object* o = screen.get()) o->SetActive(on);
+}
+
+template <typename T>
+T* ComponentOf(const engine::ObjectHandle& holder) {
+  engine::Object* o = holder.get();
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+// Writes `text` into the label on `holder`, if there is one.
+void SetLabelText(const engine::ObjectHandle& holder, std::string_view text);
+
+}  // namespace kestrom
