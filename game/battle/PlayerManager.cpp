@@ -108,6 +108,25 @@ bool PlayerManager::StoreRobotFromServer(long long slot, const Robot& robot) {
   return SetSlot(slot, RobotToData(robot));
 }
 
+void PlayerManager::AIBuildToDataPlayer(const DataAIBuild& build) {
+  if (!dataPlayer[kPlayerSlot]) {
+    engine::LogError("AIBuildToDataPlayer: robot slot 0 holds no record; nothing loaded");
+    return;
+  }
+  ApplyAIBuildParameters(build, *dataPlayer[kPlayerSlot]);
+}
+
+DataAIBuild& PlayerManager::DataPlayerToAIBuild(DataAIBuild& build) const {
+  const DataPlayerPtr& robot = dataPlayer[kPlayerSlot];
+  if (!robot) {
+    engine::LogError("DataPlayerToAIBuild: robot slot 0 holds no record; nothing copied");
+    return build;
+  }
+  CopyPlacedCardParameters(*robot, build);
+  for (int n = 0; n < kRulesPerProgram; ++n) build.rules[n].IfType = robot->rules[n].AI_If_slot_type;
+  return build;
+}
+
 LevelDesign* PlayerManager::FindLevelDesign() const {
   engine::Object* holder = world().Get(levelDesign);
   return holder ? holder->GetComponent<LevelDesign>() : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/records/DataAIBuild.h"
 #include "game/records/DataPlayer.h"
 #include "game/records/Robot.h"
 #include "game/records/User.h"
@@ -59,6 +60,11 @@ class PlayerManager : public engine::Component {
   void GetFriendDataFromServer(const Robot& robot);
   // The arena, replay and challenge replies store their robots straight into slots 4 to 11.
   bool StoreRobotFromServer(long long slot, const Robot& robot);
+
+  // Saved AI programs and robot slot 0: loading gives the slot the program's parameters and
+  // switches; reading copies the slot's placed-card parameters and switches into `build`.
+  void AIBuildToDataPlayer(const DataAIBuild& build);
+  DataAIBuild& DataPlayerToAIBuild(DataAIBuild& build) const;
 
   // Developer buttons: the level robot `currentLevel` into slot 0; slot 0 into the test slot.
   void CheatCopyLevel();
