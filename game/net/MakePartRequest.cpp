@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"
+#include "game/net/RequestGuard.h"
 #include "game/records/BagManager.h"
 #include "game/records/RecordCodec.h"
 
@@ -25,27 +26,25 @@ std::vector<MakePartRequest::Parameter> MakePartRequest::Pack(int userId) const 
   engine::LogInfo("part2:{}", part2id);
   engine::LogInfo("part3:{}", part3id);
   return {
-      {ParameterCode::Bag, WriteRecord(bag)},
-      {ParameterCode::MakePartID1, part1id},
-      {ParameterCode::MakePartID2, part2id},
-      {ParameterCode::MakePartID3, part3id},
-      {ParameterCode::MakePlanID, planid},
-      {ParameterCode::MakeRes, WriteRecord(res)},
+      {ParameterCode::Bag, WriteRecord(bag)}, {ParameterCode::MakePartID1, part1id},
+      {ParameterCode::MakePartID2, part2id},  {ParameterCode::MakePartID3, part3id},
+      {ParameterCode::MakePlanID, planid},    {ParameterCode::MakeRes, WriteRecord(res)},
       {ParameterCode::UserID, userId},
   };
 }
 
 bool MakePartRequest::DefaultRequest() {
-  engine::Object* holder = world().Get(playerManager);
-  const PlayerManager* players = holder ? holder->GetComponent<PlayerManager>() : nullptr;
+  if (!IsSignedIn(world(), uiManager)) return false;  // quietly, like every signed-in operation
+  const PlayerManager* players = RequestPlayers(world(), playerManager);
   if (!players || !players->user) {
     engine::LogError("MakePartRequest: no signed-in user to send the making for; nothing sent");
     return false;
   }
   const std::vector<Parameter> parameters = Pack(players->user->ID);
-  engine::LogError("MakePartRequest: the game has no server link yet; the making ({} parameters) "
-                   "was not sent",
-                   parameters.size());
+  engine::LogError(
+      "MakePartRequest: the game has no server link yet; the making ({} parameters) "
+      "was not sent",
+      parameters.size());
   return false;
 }
 

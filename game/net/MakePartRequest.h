@@ -29,8 +29,9 @@ class MakePartRequest : public engine::Component {
 
   static void Describe(engine::ComponentDescriptor<MakePartRequest>& d);
 
-  // Checks the guards and packs the parameters; true only when the operation went out. Until the
-  // game has its server link nothing can be sent, which is reported and answered with false.
+  // Checks the guards (signed in, a user to send for) and packs the parameters; true only when the
+  // operation went out. Until the game has its server link nothing can be sent, which is
+  // reported and answered with false.
   bool DefaultRequest();
   // The dictionary the operation carries, in key order.
   std::vector<Parameter> Pack(int userId) const;

@@ -45,7 +45,9 @@ void BagManager::OnCreate() {
   if (!starterBag.empty()) LoadStarterBag();
 }
 
-void BagManager::Start() { InitData(); }
+void BagManager::Start() {
+  InitData();
+}
 
 void BagManager::ResetBagEquState() {
   for (auto* list : {&BagArm, &BagBody, &BagLeg, &BagHead, &BagBack, &BagIf, &BagThen}) {
@@ -87,11 +89,16 @@ std::vector<BagItem>* BagManager::PartList(DataItemPlan::ItemType kind) {
 
 const std::vector<BagItem>* BagManager::PartList(DataItemPlan::ItemType kind) const {
   switch (kind) {
-    case DataItemPlan::ItemType::Body: return &BagBody;
-    case DataItemPlan::ItemType::Arm: return &BagArm;
-    case DataItemPlan::ItemType::Leg: return &BagLeg;
-    case DataItemPlan::ItemType::Head: return &BagHead;
-    case DataItemPlan::ItemType::Back: return &BagBack;
+    case DataItemPlan::ItemType::Body:
+      return &BagBody;
+    case DataItemPlan::ItemType::Arm:
+      return &BagArm;
+    case DataItemPlan::ItemType::Leg:
+      return &BagLeg;
+    case DataItemPlan::ItemType::Head:
+      return &BagHead;
+    case DataItemPlan::ItemType::Back:
+      return &BagBack;
   }
   return nullptr;  // a value cast from outside the five kinds
 }
@@ -102,14 +109,22 @@ std::vector<BagItem>* BagManager::ListOf(InventoryTypeCode code) {
 
 const std::vector<BagItem>* BagManager::ListOf(InventoryTypeCode code) const {
   switch (code) {
-    case InventoryTypeCode::Body: return &BagBody;
-    case InventoryTypeCode::Arm: return &BagArm;
-    case InventoryTypeCode::Leg: return &BagLeg;
-    case InventoryTypeCode::IfCard: return &BagIf;
-    case InventoryTypeCode::ThenCard: return &BagThen;
-    case InventoryTypeCode::Head: return &BagHead;
-    case InventoryTypeCode::Back: return &BagBack;
-    case InventoryTypeCode::Plan: return &BagPlan;
+    case InventoryTypeCode::Body:
+      return &BagBody;
+    case InventoryTypeCode::Arm:
+      return &BagArm;
+    case InventoryTypeCode::Leg:
+      return &BagLeg;
+    case InventoryTypeCode::IfCard:
+      return &BagIf;
+    case InventoryTypeCode::ThenCard:
+      return &BagThen;
+    case InventoryTypeCode::Head:
+      return &BagHead;
+    case InventoryTypeCode::Back:
+      return &BagBack;
+    case InventoryTypeCode::Plan:
+      return &BagPlan;
   }
   return nullptr;
 }

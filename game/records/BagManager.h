@@ -33,9 +33,9 @@ class UIGetRewardManager;
 struct MakeOrder {
   std::array<int, 3> materialRows{};  // row ids in material order; 0 for a material that is no part
   int planRow = 0;
-  InventoryItemDB result;             // only InventoryID and InventoryType set
-  DataPlayerBag placement;            // the placement after the materials are gone
-  Bag bag;                            // `placement` as the server record
+  InventoryItemDB result;   // only InventoryID and InventoryType set
+  DataPlayerBag placement;  // the placement after the materials are gone
+  Bag bag;                  // `placement` as the server record
 };
 
 // The client's inventory store: owned items per kind, the equipped placement, the saved AI
@@ -129,8 +129,8 @@ class BagManager : public engine::Component {
   engine::ObjectHandle playerManager;
   int bagListCount = 0;
 
-  std::string starterBag;             // data file of the scene's starting contents; empty: none
-  std::filesystem::path xmlFolder;    // base folder of the local bag file; empty: the user's
+  std::string starterBag;           // data file of the scene's starting contents; empty: none
+  std::filesystem::path xmlFolder;  // base folder of the local bag file; empty: the user's
   std::optional<MakeOrder> pendingMake;
 
   // The list of a part kind, or of an inventory code (null for kinds no list holds).

@@ -83,8 +83,8 @@ bool BagManager::AIbuildToData(const DataAIBuild& build) {
     dataPlayerBag.AI_then_bag_id[n] = std::move(actions);
   }
   if (dropped > 0) {
-    engine::LogWarning("AIbuildToData: {} card places named no card of the current bag; loaded empty",
-                       dropped);
+    engine::LogWarning(
+        "AIbuildToData: {} card places named no card of the current bag; loaded empty", dropped);
   }
   players->AIBuildToDataPlayer(build);
   return true;
@@ -113,7 +113,8 @@ bool BagManager::GearBuildToData(const DataGearBuild& build) {
   // A robot always has a body, two arms and a leg: a build that cannot name them is not loaded.
   if (!Names(BagBody, build.BodyId) || !Names(BagArm, build.LeftId) ||
       !Names(BagArm, build.RightId) || !Names(BagLeg, build.LegId)) {
-    engine::LogWarning("GearBuildToData: the build names parts that are not in the bag; not loaded");
+    engine::LogWarning(
+        "GearBuildToData: the build names parts that are not in the bag; not loaded");
     return false;
   }
   int dropped = 0;
@@ -124,7 +125,8 @@ bool BagManager::GearBuildToData(const DataGearBuild& build) {
   dataPlayerBag.back_bag_id = PositionOrEmpty(BagBack, build.BackId, dropped);
   dataPlayerBag.head_bag_id = PositionOrEmpty(BagHead, build.HeadId, dropped);
   if (dropped > 0) {
-    engine::LogWarning("GearBuildToData: the build's head or back module is not in the bag; loaded without it");
+    engine::LogWarning(
+        "GearBuildToData: the build's head or back module is not in the bag; loaded without it");
   }
   ResetBagGear();
   BagBody[build.BodyId].isEquipped = true;

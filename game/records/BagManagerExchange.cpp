@@ -10,8 +10,8 @@ namespace {
 
 // Inventory codes in the order the lists go to the server; plans are never sent.
 constexpr InventoryTypeCode kSentKinds[] = {
-    InventoryTypeCode::Body, InventoryTypeCode::Arm,    InventoryTypeCode::Leg,
-    InventoryTypeCode::Head, InventoryTypeCode::Back,   InventoryTypeCode::IfCard,
+    InventoryTypeCode::Body,     InventoryTypeCode::Arm,  InventoryTypeCode::Leg,
+    InventoryTypeCode::Head,     InventoryTypeCode::Back, InventoryTypeCode::IfCard,
     InventoryTypeCode::ThenCard,
 };
 
@@ -37,14 +37,15 @@ void BagManager::BagDBToData(const Bag& bag) {
   // The server's placement is the truth now; a making still waiting for its reply would shift
   // positions that no longer mean what they did.
   if (pendingMake) {
-    engine::LogWarning("BagManager: a new placement arrived; the waiting making's placement is dropped");
+    engine::LogWarning(
+        "BagManager: a new placement arrived; the waiting making's placement is dropped");
     pendingMake.reset();
   }
 }
 
 void BagManager::ListDBToBag(std::span<const InventoryItemDB> items) {
-  bagListCount = static_cast<int>(
-      std::min<std::size_t>(items.size(), static_cast<std::size_t>(std::numeric_limits<int>::max())));
+  bagListCount = static_cast<int>(std::min<std::size_t>(
+      items.size(), static_cast<std::size_t>(std::numeric_limits<int>::max())));
   for (auto* list : {&BagBody, &BagArm, &BagLeg, &BagHead, &BagBack, &BagIf, &BagThen, &BagPlan}) {
     *list = {};
   }
@@ -100,8 +101,9 @@ template <typename Slot, typename Record, typename Convert>
 void StoreSlots(std::vector<Slot>& slots, std::span<const Record> received, Convert convert,
                 const char* what) {
   if (received.size() > slots.size()) {
-    engine::LogWarning("BagManager: the reply carried {} {}, there are {} slots; the rest are dropped",
-                       received.size(), what, slots.size());
+    engine::LogWarning(
+        "BagManager: the reply carried {} {}, there are {} slots; the rest are dropped",
+        received.size(), what, slots.size());
   }
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (i < received.size()) {

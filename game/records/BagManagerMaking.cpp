@@ -13,7 +13,7 @@ namespace kestrom {
 namespace {
 
 constexpr DataItemPlan::ItemType kPartKinds[] = {
-    DataItemPlan::ItemType::Body, DataItemPlan::ItemType::Arm, DataItemPlan::ItemType::Leg,
+    DataItemPlan::ItemType::Body, DataItemPlan::ItemType::Arm,  DataItemPlan::ItemType::Leg,
     DataItemPlan::ItemType::Head, DataItemPlan::ItemType::Back,
 };
 
@@ -73,7 +73,8 @@ std::optional<MakeOrder> BagManager::PrepareMake(int material1, int material2, i
   const BagItem& planItem = BagPlan[static_cast<std::size_t>(planPosition)];
   const DataItemPlan* plan = catalogue->FindPlan(planItem.id);
   if (!plan) {
-    engine::LogError("MakePLan: the plan's catalogue id {} names no plan; nothing made", planItem.id);
+    engine::LogError("MakePLan: the plan's catalogue id {} names no plan; nothing made",
+                     planItem.id);
     return std::nullopt;
   }
 
@@ -129,14 +130,22 @@ void BagManager::AdjBagID(DataPlayerBag& placement, DataItemPlan::ItemType kind,
         std::count_if(consumed.begin(), consumed.end(), [&](int c) { return c < position; }));
   };
   switch (kind) {
-    case DataItemPlan::ItemType::Body: shift(placement.body_bag_id); break;
+    case DataItemPlan::ItemType::Body:
+      shift(placement.body_bag_id);
+      break;
     case DataItemPlan::ItemType::Arm:
       shift(placement.left_bag_id);
       shift(placement.right_bag_id);
       break;
-    case DataItemPlan::ItemType::Leg: shift(placement.leg_bag_id); break;
-    case DataItemPlan::ItemType::Head: shift(placement.head_bag_id); break;
-    case DataItemPlan::ItemType::Back: shift(placement.back_bag_id); break;
+    case DataItemPlan::ItemType::Leg:
+      shift(placement.leg_bag_id);
+      break;
+    case DataItemPlan::ItemType::Head:
+      shift(placement.head_bag_id);
+      break;
+    case DataItemPlan::ItemType::Back:
+      shift(placement.back_bag_id);
+      break;
   }
 }
 

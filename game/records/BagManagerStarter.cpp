@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/records/BagManager.h"

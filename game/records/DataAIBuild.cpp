@@ -10,7 +10,7 @@ DataAIBuild AiBuildToDataAIbuild(const AIBuild& build) {
   data.Name = build.Name;
   for (int n = 0; n < kRulesPerProgram; ++n) {
     const AIBuildRule& from = build.program[n];
-    data.rules[n] = DataAIBuildRule{from.IfId,    from.Ifp,    from.If1Id, from.If1p,
+    data.rules[n] = DataAIBuildRule{from.IfId,   from.Ifp,    from.If1Id, from.If1p,
                                     from.Iftype, from.ThenId, from.Thenp};
   }
   return data;
@@ -22,7 +22,7 @@ AIBuild DataAIBuildToAiBuild(const DataAIBuild& build) {
   record.Name = build.Name;
   for (int n = 0; n < kRulesPerProgram; ++n) {
     const DataAIBuildRule& from = build.rules[n];
-    record.program[n] = AIBuildRule{from.IfId,    from.Ifp,    from.If1Id, from.If1p,
+    record.program[n] = AIBuildRule{from.IfId,   from.Ifp,    from.If1Id, from.If1p,
                                     from.IfType, from.ThenId, from.Thenp};
   }
   return record;

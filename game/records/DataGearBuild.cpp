@@ -3,12 +3,12 @@
 namespace kestrom {
 
 DataGearBuild GearBuildToDataGearBuild(const GearBuild& build) {
-  return DataGearBuild{build.ID,     build.Name,   build.BodyId, build.LeftId,
+  return DataGearBuild{build.ID,      build.Name,  build.BodyId, build.LeftId,
                        build.RightId, build.LegId, build.HeadId, build.BackId};
 }
 
 GearBuild DataGearBuildToGearBuild(const DataGearBuild& build) {
-  return GearBuild{build.ID,     build.Name,   build.BodyId, build.LeftId,
+  return GearBuild{build.ID,      build.Name,  build.BodyId, build.LeftId,
                    build.RightId, build.LegId, build.HeadId, build.BackId};
 }
 

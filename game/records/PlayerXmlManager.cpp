@@ -1,9 +1,9 @@
 #include "game/records/PlayerXmlManager.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 #include <charconv>
+#include <pugixml.hpp>
 #include <system_error>
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace kestrom {
 
 namespace {
 
-constexpr int kFileRules = 4;        // the file keeps rules 1 to 4 only
+constexpr int kFileRules = 4;  // the file keeps rules 1 to 4 only
 constexpr std::size_t kRobotChildren = 21;
 constexpr std::size_t kBagChildren = 12;
 constexpr std::size_t kMaxNameLength = 64;
@@ -39,7 +39,9 @@ void AppendText(pugi::xml_node parent, const std::string& name, const std::strin
   if (!text.empty()) element.text().set(text.c_str());
 }
 
-std::string NameOf(const std::optional<TemplateRef>& ref) { return ref ? ref->name() : std::string(); }
+std::string NameOf(const std::optional<TemplateRef>& ref) {
+  return ref ? ref->name() : std::string();
+}
 
 // Reads integers from elements and remembers whether any did not parse.
 struct IntReader {
@@ -95,7 +97,8 @@ bool ReadBagElement(const pugi::xml_node& element, DataPlayerBag& placement) {
   placement.leg_bag_id = readInt(children[3]);
   for (int n = 0; n < kFileRules; ++n) {
     placement.AI_If_bag_id[n] = readInt(children[4 + n]);
-    if (auto actions = readInt.List(children[8 + n])) placement.AI_then_bag_id[n] = std::move(actions);
+    if (auto actions = readInt.List(children[8 + n]))
+      placement.AI_then_bag_id[n] = std::move(actions);
   }
   return readInt.ok;
 }
@@ -119,7 +122,8 @@ bool PlayerXmlManager::IsPlainName(std::string_view name) {
 
 std::optional<std::filesystem::path> PlayerXmlManager::FileFor(std::string_view name) const {
   if (!IsPlainName(name)) {
-    engine::LogError("robot file: \"{}\" is not a plain name (letters, digits, '_'); refused", name);
+    engine::LogError("robot file: \"{}\" is not a plain name (letters, digits, '_'); refused",
+                     name);
     return std::nullopt;
   }
   return folder_ / fmt::format("{}.xml", name);
@@ -199,7 +203,8 @@ bool PlayerXmlManager::AddPlayer(const DataPlayer& record, std::string_view name
   if (!file) return false;
   // The file holds one robot: writing replaces whatever it held.
   pugi::xml_document document;
-  pugi::xml_node robot = document.append_child(XmlPlayer_root.data()).append_child(std::string(name).c_str());
+  pugi::xml_node robot =
+      document.append_child(XmlPlayer_root.data()).append_child(std::string(name).c_str());
   AppendText(robot, "stageNum", std::to_string(stageNum));
   AppendText(robot, "body", NameOf(record.body_slot_id));
   AppendText(robot, "left", NameOf(record.left_slot_id));
@@ -208,7 +213,8 @@ bool PlayerXmlManager::AddPlayer(const DataPlayer& record, std::string_view name
   for (int n = 0; n < kFileRules; ++n) {
     const DataPlayerRule& rule = record.rules[n];
     AppendText(robot, fmt::format("If_slot{}_id", n + 1), NameOf(rule.AI_If_slot_id));
-    AppendText(robot, fmt::format("AI_If_slot{}_para", n + 1), std::to_string(rule.AI_If_slot_para));
+    AppendText(robot, fmt::format("AI_If_slot{}_para", n + 1),
+               std::to_string(rule.AI_If_slot_para));
   }
   for (int n = 0; n < kFileRules; ++n) {
     const DataPlayerRule& rule = record.rules[n];
@@ -241,7 +247,7 @@ bool PlayerXmlManager::ClearXmlFile(std::string_view name) {
 }
 
 DataPlayerPtr PlayerXmlManager::GetDataFromXml(std::string_view name,
-                                              const TemplateLookup& templates) {
+                                               const TemplateLookup& templates) {
   _dataplayer = std::make_shared<DataPlayer>();
   const auto file = FileFor(name);
   pugi::xml_document document;
@@ -260,7 +266,8 @@ DataPlayerPtr PlayerXmlManager::GetDataFromXml(std::string_view name,
 
 bool PlayerXmlManager::UpdateBag(const DataPlayerBag& placement) {
   pugi::xml_document document;
-  pugi::xml_node bag = document.append_child(XmlPlayer_root.data()).append_child(XmlBag_root.data());
+  pugi::xml_node bag =
+      document.append_child(XmlPlayer_root.data()).append_child(XmlBag_root.data());
   AppendText(bag, "body", std::to_string(placement.body_bag_id));
   AppendText(bag, "left", std::to_string(placement.left_bag_id));
   AppendText(bag, "right", std::to_string(placement.right_bag_id));
