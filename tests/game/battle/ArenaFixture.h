@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Localization.h"
+#include "game/battle/BuffSystem.h"
+#include "game/battle/CoreSystem.h"
+#include "game/battle/PlayerManager.h"
+#include "game/records/DataBase.h"
+
+namespace kestrom::testing {
+
+// The parts a robot is assembled from, by template name; empty leaves the place empty.
+struct Loadout {
+  std::string rightArm = "Weapon_Plank";
+  std::string leftArm = "Weapon_Plank";
+  std::string body = "Body_1";
+  std::string leg = "Leg_1";
+  std::string head = "Head_1";
+  std::string back;
+};
+
+// The battle scene of the data set ("Battle": the catalogue, the battle flow, the arena, the
+// two robots "Player1" and "Player2" and their panels) in a headless world, with helpers that
+// set up a battle the way the battle flow does: reset both cores, mount the parts, wait for
+// the recomputation, then let the battle begin.
+class BattleArena {
+ public:
+  BattleArena();
+
+  engine::Object& Robot(int side) const;  // 1 or 2
+  CoreSystem& Core(int side) const;
+  BuffSystem& Buffs(int side) const;
+  PlayerManager& Manager() const;
+  DataBase& Catalogue() const;
+  // The part mounted last at a mount ("LeftArm", "Body", ...); null when the place is empty.
+  engine::Object* Part(int side, const std::string& mount) const;
+
+  // Mounts in the assembly's order: right arm, left arm, body, leg, head, back.
+  void Assemble(int side, const Loadout& loadout = {});
+  // Both cores reset, both robots assembled, and the frames until the recomputation has run.
+  void PrepareBattle(const Loadout& one = {}, const Loadout& two = {});
+  // What the battle flow does when the count ends.
+  void BeginBattle(CoreSystem::CoreStatus status = CoreSystem::CoreStatus::Normal);
+
+  void Frames(int count) { runner.RunFrames(count); }
+  void Seconds(double seconds) { runner.RunSeconds(seconds); }
+  // Distance between the two robots on the floor.
+  float RobotDistance() const;
+
+  engine::World world;
+  engine::Resources& resources;
+  engine::ui::Localization& localization;
+  engine::SceneManager& scenes;
+  engine::HeadlessRunner runner{world};
+};
+
+class ArenaFixture : public ::testing::Test, public BattleArena {};
+
+}  // namespace kestrom::testing

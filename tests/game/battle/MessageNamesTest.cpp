@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/battle/MessageNames.h"
+
+namespace kestrom::testing {
+namespace {
+
+// Every message of the protocol. A class answers a message when it registered an operation of
+// that name, so these sets are what each class must register, no more and no less.
+const std::vector<std::string> kProtocol = {
+    msg::SetCore,        msg::OnFire,        msg::OffFire,     msg::Reload,       msg::Fire,
+    msg::ArmOn,          msg::ArmOff,        msg::BackOn,      msg::BackOff,      msg::MoveForward,
+    msg::MoveBack,       msg::Stop,          msg::DirRotation, msg::TakeDamage,   msg::HitBack,
+    msg::HitStop,        msg::HitElectric,   msg::AddBuff,     msg::RemoveBuffByID, msg::Light,
+    msg::ReboundBullet,  msg::OilDissolve,   msg::AcidDissolve, msg::WaterToOil,  msg::WaterElectric,
+    msg::Test,           msg::ThenPartOK,    msg::Para,        msg::SetIfId,      msg::ViewButtonPara,
+    msg::ChangePara,     msg::SetPara,       msg::CloseHintSet};
+
+struct Receiver {
+  const char* className;
+  std::set<std::string> answers;
+  std::set<std::string> ownDelayedCalls;
+};
+
+const Receiver kReceivers[] = {
+    {"CoreSystem",
+     {msg::MoveForward, msg::MoveBack, msg::Stop, msg::DirRotation, msg::TakeDamage, msg::HitBack,
+      msg::HitStop, msg::HitElectric},
+     {delayed::InitPara, delayed::DieEffect, delayed::SetLookEnemy}},
+    {"BuffSystem", {msg::AddBuff, msg::RemoveBuffByID}, {}},
+    {"Arm", {msg::ArmOn, msg::ArmOff}, {}},
+    {"Back", {msg::BackOn, msg::BackOff}, {}},
+    {"Weapon_Plank", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"Weapon_Sword", {msg::OnFire, msg::OffFire}, {}},
+    {"FirePoint", {}, {}},
+    {"AttachmentPointWeapon", {}, {}},
+    {"WeaponBody", {}, {}},
+    {"WeaponLeg", {}, {}},
+    {"WeaponHead", {}, {}},
+    {"CoreIfGroup", {}, {}},
+    {"UIRobotInfo", {}, {delayed::DisableLeftEnHint, delayed::DisableRightEnHint}},
+    {"UIHeadHint", {}, {delayed::DisableHint}},
+    {"UIItemBuff", {}, {delayed::DisableHint}},
+    {"UIHud", {}, {}},
+};
+
+TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {
+  for (const Receiver& r : kReceivers) {
+    const engine::ComponentInfo* info = engine::ComponentRegistry::Instance().Find(r.className);
+    ASSERT_NE(info, nullptr) << r.className << " is registered under its own name";
+    std::set<std::string> answered;
+    for (const std::string& message : kProtocol) {
+      if (info->Operation(message)) answered.insert(message);
+    }
+    EXPECT_EQ(answered, r.answers) << r.className;
+    for (const std::string& call : r.ownDelayedCalls) {
+      EXPECT_NE(info->Operation(call), nullptr) << r.className << " schedules " << call;
+    }
+  }
+}
+
+TEST(MessageNamesTest, TheArgumentsTheTableGivesReachTheirOperations) {
+  struct Case {
+    const char* className;
+    const char* message;
+    bool takesArgument;
+  };
+  const Case cases[] = {{"CoreSystem", msg::DirRotation, true},  {"CoreSystem", msg::TakeDamage, true},
+                        {"CoreSystem", msg::HitBack, true},      {"CoreSystem", msg::HitElectric, true},
+                        {"CoreSystem", msg::HitStop, false},     {"CoreSystem", msg::MoveForward, false},
+                        {"BuffSystem", msg::AddBuff, true},      {"BuffSystem", msg::RemoveBuffByID, true},
+                        {"Weapon_Plank", msg::SetCore, true},    {"Weapon_Plank", msg::OnFire, false}};
+  for (const Case& c : cases) {
+    const engine::OperationInfo* op =
+        engine::ComponentRegistry::Instance().Find(c.className)->Operation(c.message);
+    ASSERT_NE(op, nullptr) << c.className << "." << c.message;
+    EXPECT_EQ(op->takesArgument, c.takesArgument) << c.className << "." << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace kestrom::testing
