@@ -1,0 +1,70 @@
+#include "RobotPanelFixture.h"
+
+namespace kestrom::testing {
+namespace {
+
+TEST_F(RobotPanelTest, AmmunitionShowsTheCountAndTheEmptyHintAtZero) {
+  UIRobotInfo& info = Info();
+  info.SetLeftAmmo(0);
+  EXPECT_EQ(Text(info.leftArmAmmo), "0");
+  EXPECT_TRUE(info.leftLackAmmoHint->activeSelf());
+  info.SetLeftAmmo(12);
+  EXPECT_EQ(Text(info.leftArmAmmo), "12");
+  EXPECT_FALSE(info.leftLackAmmoHint->activeSelf());
+  info.SetRightAmmo(-1);
+  EXPECT_TRUE(info.rightLackAmmoHint->activeSelf());
+}
+
+TEST_F(RobotPanelTest, AnEnergyHintShowingIsNeitherRestartedNorExtended) {
+  UIRobotInfo& info = Info();
+  info.ViewLeftEnLackHint();
+  EXPECT_TRUE(info.leftLackEnHint->activeSelf());
+  Seconds(0.2);
+  info.ViewLeftEnLackHint();
+  Seconds(0.32);
+  EXPECT_FALSE(info.leftLackEnHint->activeSelf()) << "gone 0.5 s after the first report";
+  EXPECT_FALSE(info.ifLeftLackEnHintIsOn);
+  EXPECT_FALSE(info.rightLackEnHint->activeSelf());
+}
+
+TEST_F(RobotPanelTest, DistancesAreWrittenWithOneDecimal) {
+  UIRobotInfo& info = Info();
+  info.distance->SetActive(false);
+  info.DistanceInfo(12.345f);
+  info.DistanceWallInfo(2.0f);
+  EXPECT_EQ(Text(info.distanceInfo), "Enemy distance: 12.3 m");
+  EXPECT_EQ(Text(info.distanceWallInfo), "Wall distance: 2.0 m");
+  EXPECT_TRUE(info.distance->activeSelf());
+}
+
+TEST_F(RobotPanelTest, AResetClearsEveryReadingAndShowsTheRuleIndicators) {
+  UIRobotInfo& info = Info();
+  info.SetLeftAmmo(0);
+  info.SetCoreTimre(7);
+  info.ViewRightEnLackHint();
+  info.DistanceInfo(3);
+  for (const engine::ObjectHandle& tip : info.ifbutton) tip->SetActive(false);
+  info.ResetData();
+  EXPECT_EQ(Text(info.leftArmAmmo), "");
+  EXPECT_EQ(Text(info.coreTimer), "");
+  EXPECT_FALSE(info.leftLackAmmoHint->activeSelf());
+  EXPECT_FALSE(info.rightLackEnHint->activeSelf());
+  EXPECT_FALSE(info.ifRightLackEnHintIsOn);
+  EXPECT_FALSE(info.distance->activeSelf());
+  for (const engine::ObjectHandle& tip : info.ifbutton) EXPECT_TRUE(tip->activeSelf());
+}
+
+TEST_F(RobotPanelTest, TheCoreShowsItsTimerInWholeSeconds) {
+  UIRobotInfo& info = Info();
+  engine::Object& robot = Make("Robot");
+  auto& core = *robot.AddComponent<CoreSystem>();
+  core.robotInfo = info.object().handle();
+  core.TimerStart();
+  Seconds(2.9);
+  EXPECT_EQ(Text(info.coreTimer), "2");
+  core.TimerReset();
+  EXPECT_EQ(Text(info.coreTimer), "0");
+}
+
+}  // namespace
+}  // namespace kestrom::testing
