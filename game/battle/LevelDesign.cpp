@@ -30,7 +30,8 @@ bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLo
   std::error_code error;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   }
   if (error) {
     engine::LogError("level folder {} cannot be read: {}", path.string(), error.message());

@@ -19,8 +19,10 @@ class RowFields {
 
   void Text(const char* key, std::string& out) {
     if (const Json* v = Member(key)) {
-      if (v->is_string()) out = v->get<std::string>();
-      else Fault(key, "a text");
+      if (v->is_string())
+        out = v->get<std::string>();
+      else
+        Fault(key, "a text");
     }
   }
   void Int(const char* key, int& out) {
@@ -28,19 +30,24 @@ class RowFields {
       if (v->is_number_integer() && v->get<long long>() >= INT32_MIN &&
           v->get<long long>() <= INT32_MAX)
         out = static_cast<int>(v->get<long long>());
-      else Fault(key, "a whole number in the int range");
+      else
+        Fault(key, "a whole number in the int range");
     }
   }
   void Float(const char* key, float& out) {
     if (const Json* v = Member(key)) {
-      if (v->is_number()) out = v->get<float>();
-      else Fault(key, "a number");
+      if (v->is_number())
+        out = v->get<float>();
+      else
+        Fault(key, "a number");
     }
   }
   void Bool(const char* key, bool& out) {
     if (const Json* v = Member(key)) {
-      if (v->is_boolean()) out = v->get<bool>();
-      else Fault(key, "true or false");
+      if (v->is_boolean())
+        out = v->get<bool>();
+      else
+        Fault(key, "true or false");
     }
   }
 
@@ -66,11 +73,16 @@ std::string Where(const char* key, std::size_t index) {
 
 const char* PlanArrayName(DataItemPlan::ItemType type) {
   switch (type) {
-    case DataItemPlan::ItemType::Body: return "allBody";
-    case DataItemPlan::ItemType::Arm: return "allArm";
-    case DataItemPlan::ItemType::Leg: return "allLeg";
-    case DataItemPlan::ItemType::Head: return "allHead";
-    case DataItemPlan::ItemType::Back: return "allBack";
+    case DataItemPlan::ItemType::Body:
+      return "allBody";
+    case DataItemPlan::ItemType::Arm:
+      return "allArm";
+    case DataItemPlan::ItemType::Leg:
+      return "allLeg";
+    case DataItemPlan::ItemType::Head:
+      return "allHead";
+    case DataItemPlan::ItemType::Back:
+      return "allBack";
   }
   return "?";
 }
@@ -122,8 +134,9 @@ bool CatalogueReader::CheckTemplate(const std::string& where, const std::string&
     return false;
   }
   if (std::find(seenTemplates_.begin(), seenTemplates_.end(), name) != seenTemplates_.end()) {
-    engine::LogError("catalogue {}: template \"{}\" is already used by another row; the row is inert",
-                     where, name);
+    engine::LogError(
+        "catalogue {}: template \"{}\" is already used by another row; the row is inert", where,
+        name);
     return false;
   }
   seenTemplates_.push_back(name);
@@ -196,14 +209,16 @@ void CatalogueReader::ReadCards(const Json& document, const char* key, Catalogue
     if (row.paraMax >= row.para) {
       // A step of 0 or less would never reach paraMax: the picker would not end.
       if (row.paraVar <= 0) {
-        engine::LogError("catalogue {}: paraVar {} must be positive when paraMax is not below "
-                         "para; the row is inert",
-                         where, row.paraVar);
+        engine::LogError(
+            "catalogue {}: paraVar {} must be positive when paraMax is not below "
+            "para; the row is inert",
+            where, row.paraVar);
         usable = false;
       } else if ((static_cast<long long>(row.paraMax) - row.para) / row.paraVar + 1 >
                  DataBase::kMaxParameterChoices) {
-        engine::LogError("catalogue {}: the picker would offer more than {} values; the row is inert",
-                         where, DataBase::kMaxParameterChoices);
+        engine::LogError(
+            "catalogue {}: the picker would offer more than {} values; the row is inert", where,
+            DataBase::kMaxParameterChoices);
         usable = false;
       }
     }

@@ -68,12 +68,18 @@ const DataItemPartRow* DataBase::FindPart(DataItemPlan::ItemType kind, long long
 
 const DataItemPartRow* DataBase::FindPart(InventoryTypeCode kind, long long id) const {
   switch (kind) {
-    case InventoryTypeCode::Body: return allBody.Find(id);
-    case InventoryTypeCode::Arm: return allArm.Find(id);
-    case InventoryTypeCode::Leg: return allLeg.Find(id);
-    case InventoryTypeCode::Head: return allHead.Find(id);
-    case InventoryTypeCode::Back: return allBack.Find(id);
-    default: return nullptr;
+    case InventoryTypeCode::Body:
+      return allBody.Find(id);
+    case InventoryTypeCode::Arm:
+      return allArm.Find(id);
+    case InventoryTypeCode::Leg:
+      return allLeg.Find(id);
+    case InventoryTypeCode::Head:
+      return allHead.Find(id);
+    case InventoryTypeCode::Back:
+      return allBack.Find(id);
+    default:
+      return nullptr;
   }
 }
 
@@ -95,7 +101,8 @@ std::optional<int> IdOfTemplate(const CatalogueTable<Row>& table, std::string_vi
 
 std::optional<CatalogueEntry> DataBase::FindByTemplate(std::string_view name) const {
   if (name.empty()) return std::nullopt;
-  const auto entry = [](InventoryTypeCode kind, std::optional<int> id) -> std::optional<CatalogueEntry> {
+  const auto entry = [](InventoryTypeCode kind,
+                        std::optional<int> id) -> std::optional<CatalogueEntry> {
     if (!id) return std::nullopt;
     return CatalogueEntry{kind, *id};
   };

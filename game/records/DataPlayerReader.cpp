@@ -58,8 +58,10 @@ class RecordFields {
     }
     if (given->size() != ids.size()) Fault("AI_then_slot_para", "as long as AI_then_slot_id");
     for (std::size_t i = 0; i < ids.size() && i < given->size(); ++i) {
-      if (IsInt((*given)[i])) params[i] = (*given)[i].get<int>();
-      else Fault("AI_then_slot_para", "whole numbers");
+      if (IsInt((*given)[i]))
+        params[i] = (*given)[i].get<int>();
+      else
+        Fault("AI_then_slot_para", "whole numbers");
     }
   }
 

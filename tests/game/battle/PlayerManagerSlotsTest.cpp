@@ -14,7 +14,8 @@ namespace {
 class PlayerManagerSlotsTest : public ::testing::Test {
  protected:
   PlayerManagerSlotsTest() {
-    resources = &world.AddService<engine::Resources>(world, std::string(KESTROM_DATA_DIR) + "/templates");
+    resources =
+        &world.AddService<engine::Resources>(world, std::string(KESTROM_DATA_DIR) + "/templates");
     engine::Object& levelsObject = world.CreateObject("LevelDesign");
     levels = levelsObject.AddComponent<LevelDesign>();
     manager = world.CreateObject("PlayerManager").AddComponent<PlayerManager>();
@@ -66,7 +67,7 @@ TEST_F(PlayerManagerSlotsTest, SlotNumbersOutsideTheTwelveAreRefused) {
 
 TEST_F(PlayerManagerSlotsTest, AReplyReplacesTheSlotAndAnEditorKeepsTheOldRecord) {
   const DataPlayerPtr editing = manager->Slot(0);  // as the garage holds it
-  editing->robotScore = 77;                         // an edit in place reaches the slot
+  editing->robotScore = 77;                        // an edit in place reaches the slot
   EXPECT_EQ(manager->Slot(0)->robotScore, 77);
 
   manager->GetDataFromServer(ServerRobot(5));

@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-json Arm(const std::string& tmpl) { return {{"name", "N"}, {"attachment", tmpl}, {"star", 1}}; }
+json Arm(const std::string& tmpl) {
+  return {{"name", "N"}, {"attachment", tmpl}, {"star", 1}};
+}
 
 json Card(const std::string& tmpl, json para, json paraMax, json paraVar) {
   return {{"attachment", tmpl}, {"para", para}, {"paraMax", paraMax}, {"paraVar", paraVar}};
@@ -57,9 +59,9 @@ TEST(CatalogueReader, ACardWhosePickerCannotEndIsInert) {
   };
   const Case cases[] = {
       {Card("C", 5, 20, 5), true},
-      {Card("C", 5, 5, 0), false},      // paraMax not below para needs a positive step
+      {Card("C", 5, 5, 0), false},  // paraMax not below para needs a positive step
       {Card("C", 5, 20, -1), false},
-      {Card("C", 5, 4, 0), true},       // no parameter: the step is not read
+      {Card("C", 5, 4, 0), true},         // no parameter: the step is not read
       {Card("C", 0, 2000000, 1), false},  // far more values than a picker can show
   };
   for (const Case& c : cases) {
@@ -85,11 +87,10 @@ TEST(CatalogueReader, APlanNamingNoPartIsInert) {
     bool usable;
   };
   const Case cases[] = {
-      {plan(1, 0), true},
-      {plan(1, 1), false},   // id past the arm array
-      {plan(0, -1), false},  // negative id
-      {plan(3, 0), false},   // no heads in this catalogue
-      {plan(7, 0), false},   // no such kind
+      {plan(1, 0), true},   {plan(1, 1), false},  // id past the arm array
+      {plan(0, -1), false},                       // negative id
+      {plan(3, 0), false},                        // no heads in this catalogue
+      {plan(7, 0), false},                        // no such kind
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plan.dump());

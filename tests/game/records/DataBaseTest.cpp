@@ -16,15 +16,23 @@ json Part(const std::string& tmpl, int score) {
 }
 
 json Card(const std::string& tmpl, int para, int paraMax, int paraVar) {
-  return {{"name", "Card_" + tmpl}, {"attachment", tmpl}, {"para", para},
-          {"paraMax", paraMax},     {"paraVar", paraVar}};
+  return {{"name", "Card_" + tmpl},
+          {"attachment", tmpl},
+          {"para", para},
+          {"paraMax", paraMax},
+          {"paraVar", paraVar}};
 }
 
 json Plan(int resultType, int resultID, int materialID) {
-  return {{"name", "Plan"},          {"resultType", resultType}, {"resultID", resultID},
-          {"materialType_1", 1},     {"materialID_1", materialID},
-          {"materialType_2", 1},     {"materialID_2", materialID},
-          {"materialType_3", 0},     {"materialID_3", 0}};
+  return {{"name", "Plan"},
+          {"resultType", resultType},
+          {"resultID", resultID},
+          {"materialType_1", 1},
+          {"materialID_1", materialID},
+          {"materialType_2", 1},
+          {"materialID_2", materialID},
+          {"materialType_3", 0},
+          {"materialID_3", 0}};
 }
 
 // A small catalogue whose templates all exist.

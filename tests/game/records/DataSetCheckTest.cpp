@@ -1,10 +1,9 @@
 // Checks the game's own data set: the catalogue, templates, texts, levels and starter kit agree.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -50,7 +49,8 @@ class DataSetCheck : public ::testing::Test {
 
   template <typename Row>
   static void ExpectAllUsable(const CatalogueTable<Row>& table, const char* kind) {
-    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_FALSE(table.IsInert(i)) << kind << " " << i;
+    for (std::size_t i = 0; i < table.size(); ++i)
+      EXPECT_FALSE(table.IsInert(i)) << kind << " " << i;
   }
 
   std::vector<std::string> CatalogueTemplates() const {
@@ -98,7 +98,8 @@ TEST_F(DataSetCheck, EveryRowIsUsableAndTheKindsAreComplete) {
   EXPECT_GE(db.allLeg.size(), 3u);
   EXPECT_GE(db.allHead.size(), 5u);
   EXPECT_EQ(db.allBuff.size(), 13u);
-  for (auto* keys : {&db.tutorialText, &db.tutorialTitle, &db.hintText, &db.hintTitle, &db.bonusText})
+  for (auto* keys :
+       {&db.tutorialText, &db.tutorialTitle, &db.hintText, &db.hintTitle, &db.bonusText})
     EXPECT_EQ(keys->size(), 11u);
   for (int stage = 1; stage <= 11; ++stage) EXPECT_TRUE(db.StageHint(stage, false)) << stage;
 }
@@ -141,11 +142,16 @@ TEST_F(DataSetCheck, NamesAreUniqueAcrossKinds) {
 // The description key a weapon module formats, as the weapons read it.
 std::optional<std::string> DescriptionKey(const std::string& module) {
   static const std::map<std::string, std::optional<std::string>> exceptions = {
-      {"ArmLightningGun", "Arm_Des_ElectricGun"}, {"ArmTurkey", std::nullopt},
-      {"BackEMP", "Back_Des_Emp"},               {"BackMiniGun", "Back_Des_Gatlin"},
-      {"BackMortarAcid", "Back_Des_Acid"},       {"BackMortarOil", "Back_Des_Oil"},
-      {"BackMortarWater", "Back_Des_Water"},     {"BackPanField", "Back_Des_PanShield"},
-      {"BackShieldField", "Back_Des_Field"},     {"Weapon_Plank", "Arm_Des_Plank"},
+      {"ArmLightningGun", "Arm_Des_ElectricGun"},
+      {"ArmTurkey", std::nullopt},
+      {"BackEMP", "Back_Des_Emp"},
+      {"BackMiniGun", "Back_Des_Gatlin"},
+      {"BackMortarAcid", "Back_Des_Acid"},
+      {"BackMortarOil", "Back_Des_Oil"},
+      {"BackMortarWater", "Back_Des_Water"},
+      {"BackPanField", "Back_Des_PanShield"},
+      {"BackShieldField", "Back_Des_Field"},
+      {"Weapon_Plank", "Arm_Des_Plank"},
       {"Weapon_Sword", std::nullopt},
   };
   if (auto it = exceptions.find(module); it != exceptions.end()) return it->second;
@@ -173,12 +179,14 @@ TEST_F(DataSetCheck, EveryLocalizationKeyOfTheDataHasBothLanguages) {
   cardKeys(db.allAIThenParts);
   for (const auto& plan : db.allPlan.rows()) ExpectKey(plan.name, "plan");
   for (const Buff& buff : db.allBuff.rows()) ExpectKey(buff._hintText, buff._name);
-  for (auto* keys : {&db.tutorialText, &db.tutorialTitle, &db.hintText, &db.hintTitle, &db.bonusText})
+  for (auto* keys :
+       {&db.tutorialText, &db.tutorialTitle, &db.hintText, &db.hintTitle, &db.bonusText})
     for (const std::string& key : *keys) ExpectKey(key, "stage hints");
   for (const auto& row : db.allArm.rows()) {
     if (auto key = DescriptionKey(row.attachment)) ExpectKey(*key, row.attachment);
   }
-  for (const auto& row : db.allBack.rows()) ExpectKey(*DescriptionKey(row.attachment), row.attachment);
+  for (const auto& row : db.allBack.rows())
+    ExpectKey(*DescriptionKey(row.attachment), row.attachment);
   for (const char* key : {"Body_Des", "Leg_Des", "Head_Des", "Head_Des_Distance", "Head_Des_Energy",
                           "Head_Des_Time", "Head_Des_CD"})
     ExpectKey(key, "part descriptions");
@@ -216,7 +224,8 @@ TEST_F(DataSetCheck, HeadsAndPlansCoverTheirCases) {
                      (plan.materialType_2 == DataItemPlan::ItemType::Arm) +
                      (plan.materialType_3 == DataItemPlan::ItemType::Arm);
     twoArms |= arms >= 2;
-    samePair |= plan.materialType_1 == plan.materialType_2 && plan.materialID_1 == plan.materialID_2;
+    samePair |=
+        plan.materialType_1 == plan.materialType_2 && plan.materialID_1 == plan.materialID_2;
   }
   EXPECT_GE(db.allPlan.size(), 6u);
   EXPECT_TRUE(headResult && backResult && twoArms && samePair);
@@ -264,12 +273,18 @@ TEST_F(DataSetCheck, TheStarterRobotAgreesWithTheStarterBag) {
   const auto nameOf = [](const std::optional<TemplateRef>& ref) {
     return ref ? std::optional<std::string>(ref->name()) : std::nullopt;
   };
-  EXPECT_EQ(nameOf(starter->body_slot_id), part("BagBody", InventoryTypeCode::Body, placement["body_bag_id"]));
-  EXPECT_EQ(nameOf(starter->left_slot_id), part("BagArm", InventoryTypeCode::Arm, placement["left_bag_id"]));
-  EXPECT_EQ(nameOf(starter->right_slot_id), part("BagArm", InventoryTypeCode::Arm, placement["right_bag_id"]));
-  EXPECT_EQ(nameOf(starter->leg_slot_id), part("BagLeg", InventoryTypeCode::Leg, placement["leg_bag_id"]));
-  EXPECT_EQ(nameOf(starter->head_slot_id), part("BagHead", InventoryTypeCode::Head, placement["head_bag_id"]));
-  EXPECT_EQ(nameOf(starter->back_slot_id), part("BagBack", InventoryTypeCode::Back, placement["back_bag_id"]));
+  EXPECT_EQ(nameOf(starter->body_slot_id),
+            part("BagBody", InventoryTypeCode::Body, placement["body_bag_id"]));
+  EXPECT_EQ(nameOf(starter->left_slot_id),
+            part("BagArm", InventoryTypeCode::Arm, placement["left_bag_id"]));
+  EXPECT_EQ(nameOf(starter->right_slot_id),
+            part("BagArm", InventoryTypeCode::Arm, placement["right_bag_id"]));
+  EXPECT_EQ(nameOf(starter->leg_slot_id),
+            part("BagLeg", InventoryTypeCode::Leg, placement["leg_bag_id"]));
+  EXPECT_EQ(nameOf(starter->head_slot_id),
+            part("BagHead", InventoryTypeCode::Head, placement["head_bag_id"]));
+  EXPECT_EQ(nameOf(starter->back_slot_id),
+            part("BagBack", InventoryTypeCode::Back, placement["back_bag_id"]));
   EXPECT_NE(placement["left_bag_id"], placement["right_bag_id"]);  // one owned arm per arm slot
 
   std::set<int> usedCards;

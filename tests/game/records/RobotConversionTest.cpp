@@ -97,8 +97,8 @@ TEST_F(RobotConversionTest, ASparseRobotKeepsItsEmptyPlacesAndZeroesTheirParamet
 
 TEST_F(RobotConversionTest, ANameThatLoadsNothingBecomesAnEmptyPlace) {
   // Unknown names and names shaped like paths alike: only known templates are looked up.
-  const char* names[] = {"NoSuchCard", "", "../templates/Body_1", "Body_1/..", "/etc/passwd",
-                         "catalogue"};
+  const char* names[] = {"NoSuchCard",  "",         "../templates/Body_1", "Body_1/..",
+                         "/etc/passwd", "catalogue"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     Robot robot = FullRobot();
@@ -149,8 +149,10 @@ TEST_F(RobotConversionTest, ActionArraysSendAtMostSixPlaces) {
   const Robot full = *DataToRobot(*base);
   for (int r = 0; r < kRulesPerProgram; ++r) {
     for (int i = 0; i < kActionsPerRule; ++i) {
-      if (i < 4) EXPECT_EQ(fromShort->program[r].actions[i], full.program[r].actions[i]);
-      else EXPECT_EQ(fromShort->program[r].actions[i], RobotAction{});
+      if (i < 4)
+        EXPECT_EQ(fromShort->program[r].actions[i], full.program[r].actions[i]);
+      else
+        EXPECT_EQ(fromShort->program[r].actions[i], RobotAction{});
     }
   }
   EXPECT_EQ(*fromLong, full);
@@ -168,7 +170,8 @@ TEST_F(RobotConversionTest, RecordsThatCannotGoToTheServerAreRefused) {
       {"no right arm", [](DataPlayer& d) { d.right_slot_id.reset(); }},
       {"no leg unit", [](DataPlayer& d) { d.leg_slot_id.reset(); }},
       {"rule 5 has no action array", [](DataPlayer& d) { d.rules[4].AI_then_slot_id.reset(); }},
-      {"rule 8 has no parameter array", [](DataPlayer& d) { d.rules[7].AI_then_slot_para.reset(); }},
+      {"rule 8 has no parameter array",
+       [](DataPlayer& d) { d.rules[7].AI_then_slot_para.reset(); }},
       {"rule 2 action slot 3 has a card but no parameter",
        [](DataPlayer& d) { d.rules[1].AI_then_slot_para->resize(3); }},
       {"a new record", [](DataPlayer& d) { d = DataPlayer{}; }},

@@ -27,7 +27,8 @@ class RobotCopyToolsTest : public ::testing::Test {
       rule.AI_If_slot1_id = data.Ref(first ? "IfPart_TimeLess" : "IfPart_TimeGreater");
       rule.AI_If_slot1_para = first ? 10 + r : 60 + r;
       rule.AI_If_slot_type = first;
-      rule.AI_then_slot_id.emplace(actions, data.Ref(first ? "ThenPart_Stop" : "ThenPart_MoveBack"));
+      rule.AI_then_slot_id.emplace(actions,
+                                   data.Ref(first ? "ThenPart_Stop" : "ThenPart_MoveBack"));
       rule.AI_then_slot_para.emplace(actions, first ? 1 : 2);
     }
     d.robotScore = first ? 11 : 22;
@@ -110,8 +111,8 @@ TEST_F(RobotCopyToolsTest, ASourceWithoutTheNeededArraysChangesNothing) {
     const DataPlayer before = Filled(false);
     DataPlayer destination = before;
     engine::LogCapture log;
-    const bool copied = c.level ? CopyLevelRobot(source, destination)
-                                : CopyRobotToTestSlot(source, destination);
+    const bool copied =
+        c.level ? CopyLevelRobot(source, destination) : CopyRobotToTestSlot(source, destination);
     EXPECT_EQ(copied, c.copies);
     if (!c.copies) {
       EXPECT_EQ(destination, before);
