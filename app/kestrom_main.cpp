@@ -1,12 +1,22 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/BattleCommand.h"
 #include "game/GameVersion.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Kestrom: a robot battle game client"};
   app.set_version_flag("--version", std::string(kestrom::kGameVersion));
-  CLI11_PARSE(app, argc, argv);
+  kestrom::BattleOptions battle;
+  CLI::App& battleCommand = kestrom::AddBattleCommand(app, battle);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help and version exit 0; a bad command line is the caller's mistake: status 2.
+    const int status = app.exit(error);
+    return status == 0 ? 0 : kestrom::kBattleBadInput;
+  }
+  if (battleCommand.parsed()) return kestrom::RunBattle(battle, KESTROM_DATA_DIR);
 
   fmt::print("kestrom {}\n\n", kestrom::kGameVersion);
   fmt::print("{}", app.help());

@@ -26,6 +26,7 @@ void PlayerManager::Describe(engine::ComponentDescriptor<PlayerManager>& d) {
       .Field("robotSlots", &PlayerManager::robotSlots)
       .Operation("CheatCopyLevel", &PlayerManager::CheatCopyLevel)
       .Operation("CheatCopyToPlayer4", &PlayerManager::CheatCopyToPlayer4);
+  DescribeFlow(d);
 }
 
 void PlayerManager::OnCreate() {
@@ -159,13 +160,5 @@ void PlayerManager::CheatCopyToPlayer4() {
 }
 
 KESTROM_REGISTER_COMPONENT(PlayerManager);
-
-void PlayerManager::GameOver(const std::string& loserTag) {
-  loser = loserTag;
-  for (const char* side : {"Player1", "Player2"}) {
-    engine::Object* robot = world().Find(side);
-    if (CoreSystem* core = robot ? robot->GetComponent<CoreSystem>() : nullptr) core->StopAction();
-  }
-}
 
 }  // namespace kestrom

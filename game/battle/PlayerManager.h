@@ -97,6 +97,9 @@ class PlayerManager : public engine::Component {
   void RetryTimeAdd();
   void RetryTimeReset();
   void CheatGameWin();
+  // The robot of side 1 ("Player1") or 2 ("Player2"), and its core.
+  engine::Object* RobotObject(int side) const;
+  CoreSystem* Core(int side) const;
 
   std::array<DataPlayerPtr, kRobotSlots> dataPlayer;
   int currentLevel = 0;
@@ -142,9 +145,6 @@ class PlayerManager : public engine::Component {
 
   static void DescribeFlow(engine::ComponentDescriptor<PlayerManager>& d);
   void GameOverByName(std::string loserTag);
-  // Side 1 is "Player1", side 2 "Player2".
-  engine::Object* RobotObject(int side) const;
-  CoreSystem* Core(int side) const;
   UIManager* Shell() const;
   void ShowRobots(bool shown);
   void ResetCores();

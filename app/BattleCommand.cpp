@@ -1,0 +1,100 @@
+#include "app/BattleCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "app/RobotSource.h"
+#include "engine/core/Log.h"
+#include "game/shell/BattleSession.h"
+
+namespace kestrom {
+
+CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
+  CLI::App* battle = app.add_subcommand(
+      "battle", "Run one Normal battle headless: the player's robot against the enemy");
+  battle->add_option("--player", options.player,
+                     "the player's robot: a Robot record file (JSON wire form) or level:N")
+      ->capture_default_str();
+  battle->add_option("--enemy", options.enemy, "the enemy robot: a file or level:N")
+      ->capture_default_str();
+  battle->add_option("--environment", options.environment, "the stage hazards, 0 to 5")
+      ->capture_default_str();
+  battle->add_option("--seed", options.seed, "the seed of the battle's draws")->capture_default_str();
+  battle->add_option("--speed", options.speed, "the battle speed")
+      ->check(CLI::IsMember({1, 3}))
+      ->capture_default_str();
+  battle->add_option("--max-seconds", options.maxSeconds,
+                     "game seconds from the start after which the battle counts as unfinished")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  battle->add_flag("--json", options.json, "print the result as one JSON object");
+  return *battle;
+}
+
+namespace {
+
+std::string Number(double value) { return fmt::format("{:.2f}", value); }
+
+void PrintResult(const BattleOutcome& outcome, bool json) {
+  const char* reason = BattleEndName(outcome.end);
+  if (json) {
+    const std::string loser =
+        outcome.end == BattleEnd::Unfinished ? "null" : fmt::format("\"{}\"", outcome.loser);
+    fmt::print(
+        "{{\"loser\": {}, \"reason\": \"{}\", \"time\": {}, \"Player1\": {{\"hp\": {}, \"mp\": "
+        "{}}}, \"Player2\": {{\"hp\": {}, \"mp\": {}}}}}\n",
+        loser, reason, Number(outcome.time), Number(outcome.player1.hp),
+        Number(outcome.player1.mp), Number(outcome.player2.hp), Number(outcome.player2.mp));
+    return;
+  }
+  if (outcome.end == BattleEnd::Unfinished) {
+    fmt::print("verdict: none (unfinished)\n");
+  } else {
+    fmt::print("verdict: {} lost ({})\n", outcome.loser, reason);
+  }
+  fmt::print("time: {}\n", Number(outcome.time));
+  fmt::print("Player1: hp {} mp {}\n", Number(outcome.player1.hp), Number(outcome.player1.mp));
+  fmt::print("Player2: hp {} mp {}\n", Number(outcome.player2.hp), Number(outcome.player2.mp));
+}
+
+int Fail(const std::string& message) {
+  fmt::print(stderr, "kestrom battle: {}\n", message);
+  return kBattleBadInput;
+}
+
+}  // namespace
+
+int RunBattle(const BattleOptions& options, const std::string& dataDir) {
+  engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+  if (!std::isfinite(options.maxSeconds) || options.maxSeconds <= 0.0) {
+    return Fail("--max-seconds must be a positive number of seconds");
+  }
+  BattleSession session(dataDir, options.seed);
+  std::string why;
+  if (!session.ready(&why)) return Fail(why);
+  if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);
+
+  Result<DataPlayerPtr> player = ReadRobotSource(options.player, session);
+  if (!player) return Fail(player.error().message);
+  Result<DataPlayerPtr> enemy = ReadRobotSource(options.enemy, session);
+  if (!enemy) return Fail(enemy.error().message);
+
+  // A local player for this one battle: the first enemy of the day, outside the tutorial.
+  User user;
+  user.EnemyTodayNum = 1;
+  user.IsInTutorial = false;
+  user.Environment = options.environment;
+  if (!session.Start(*player.value(), *enemy.value(), user)) {
+    return Fail("the battle could not start (see the log above)");
+  }
+  // The rules panel has set the speed to 1 by now.
+  if (options.speed != 1) session.SetSpeed(options.speed);
+
+  const BattleOutcome outcome = session.Run(options.maxSeconds);
+  PrintResult(outcome, options.json);
+  return outcome.end == BattleEnd::Unfinished ? kBattleUnfinished : kBattleVerdict;
+}
+
+}  // namespace kestrom

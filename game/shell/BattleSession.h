@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/records/DataPlayer.h"
+#include "game/records/User.h"
+
+namespace kestrom {
+
+class PlayerManager;
+class UICountDownTime;
+
+// How a headless battle ended. "timeout" when the battle clock had run out in the verdict's
+// frame, "death" for any other verdict, "unfinished" when the game-second bound came first.
+enum class BattleEnd { Death, Timeout, Unfinished };
+
+const char* BattleEndName(BattleEnd end);
+
+struct RobotState {
+  float hp = 0.0f;
+  float mp = 0.0f;
+};
+
+struct BattleOutcome {
+  BattleEnd end = BattleEnd::Unfinished;
+  std::string loser;  // the argument of the verdict; empty when unfinished
+  double time = 0.0;  // 60 minus the clock's remaining time
+  RobotState player1;
+  RobotState player2;
+};
+
+// The main scene, run headless with a fixed step: the real battle flow from a Normal start
+// through the rules panel and its count to the verdict. Used by `kestrom battle`, the battle
+// benchmark and the tests that need the whole scene.
+class BattleSession {
+ public:
+  static constexpr double kFrameDelta = 0.02;
+
+  BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed);
+  ~BattleSession();
+  BattleSession(const BattleSession&) = delete;
+  BattleSession& operator=(const BattleSession&) = delete;
+
+  // Whether the main scene loaded with its PlayerManager; `why` says what is missing.
+  bool ready(std::string* why = nullptr) const;
+  engine::World& world() { return *world_; }
+  PlayerManager& players();
+
+  // Level design `index` of the data set, as a record of its own; null outside the designs.
+  DataPlayerPtr LevelRobot(long long index) const;
+  // Whether the hazards of `environment` can be laid; `why` names what is missing.
+  bool EnvironmentReady(int environment, std::string* why) const;
+
+  // A Normal battle: the player in slot 0, the enemy in slot 1 (each slot keeps its own record),
+  // the local user as given. False when the start was refused (see the log).
+  bool Start(const DataPlayer& player, const DataPlayer& enemy, const User& user);
+  // Sets the battle speed (1 or 3), as the speed button does.
+  void SetSpeed(int speed);
+  // Steps frames until a verdict or until `maxSeconds` of game time since Start have passed.
+  BattleOutcome Run(double maxSeconds);
+
+ private:
+  UICountDownTime* Clock() const;
+  RobotState StateOf(int side) const;
+
+  std::unique_ptr<engine::World> world_;
+  PlayerManager* players_ = nullptr;
+  double startedAt_ = 0.0;
+};
+
+}  // namespace kestrom
