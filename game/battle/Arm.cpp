@@ -14,10 +14,16 @@ void Arm::Describe(engine::ComponentDescriptor<Arm>& d) {
       .Operation("ArmReload", &Arm::ArmReload);
 }
 
-void Arm::ArmOn() { world().Broadcast(object(), msg::OnFire, {}, engine::Required::No); }
+void Arm::ArmOn() {
+  world().Broadcast(object(), msg::OnFire, {}, engine::Required::No);
+}
 
-void Arm::ArmOff() { world().Broadcast(object(), msg::OffFire, {}, engine::Required::No); }
+void Arm::ArmOff() {
+  world().Broadcast(object(), msg::OffFire, {}, engine::Required::No);
+}
 
-void Arm::ArmReload() { world().Broadcast(object(), msg::Reload, {}, engine::Required::No); }
+void Arm::ArmReload() {
+  world().Broadcast(object(), msg::Reload, {}, engine::Required::No);
+}
 
 }  // namespace kestrom

@@ -22,8 +22,12 @@ void Back::Update() {
   }
 }
 
-void Back::BackOn() { world().Broadcast(object(), msg::OnFire, {}, engine::Required::No); }
+void Back::BackOn() {
+  world().Broadcast(object(), msg::OnFire, {}, engine::Required::No);
+}
 
-void Back::BackOff() { world().Broadcast(object(), msg::OffFire, {}, engine::Required::No); }
+void Back::BackOff() {
+  world().Broadcast(object(), msg::OffFire, {}, engine::Required::No);
+}
 
 }  // namespace kestrom

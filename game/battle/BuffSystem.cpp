@@ -51,9 +51,8 @@ void BuffSystem::AddBuff(int _buffID) {
                        _buffID);
     return;
   }
-  const bool active = std::any_of(buffList.begin(), buffList.end(), [&](const Buff& b) {
-    return b._name == buffTemplate->_name;
-  });
+  const bool active = std::any_of(buffList.begin(), buffList.end(),
+                                  [&](const Buff& b) { return b._name == buffTemplate->_name; });
   if (active) return;
   Append(*buffTemplate);
   engine::LogDebug("AddBuff {}", buffTemplate->_name);
@@ -215,10 +214,12 @@ void BuffSystem::UpdateBuffHint() {
   auto* resources = world().GetService<engine::Resources>();
   if (!resources) return;
   for (std::size_t i = 0; i < buffList.size(); ++i) {
-    engine::Object* item = resources->Instantiate(buffHintItem, panel->position(), panel->rotation(), panel);
+    engine::Object* item =
+        resources->Instantiate(buffHintItem, panel->position(), panel->rotation(), panel);
     if (!item) return;
     if (auto* icon = item->GetComponent<UIItemBuff>()) icon->InitBuff(buffList[i]);
-    item->SetLocalPosition({static_cast<float>(i) * static_cast<float>(buffHintItemHeight), 0.0f, 0.0f});
+    item->SetLocalPosition(
+        {static_cast<float>(i) * static_cast<float>(buffHintItemHeight), 0.0f, 0.0f});
   }
 }
 

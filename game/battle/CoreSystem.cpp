@@ -104,7 +104,9 @@ engine::CharacterMover* CoreSystem::Controller() const {
   return object().GetComponent<engine::CharacterMover>();
 }
 
-UIRobotInfo* CoreSystem::RobotInfo() const { return ComponentOn<UIRobotInfo>(robotInfo); }
+UIRobotInfo* CoreSystem::RobotInfo() const {
+  return ComponentOn<UIRobotInfo>(robotInfo);
+}
 
 void CoreSystem::Start() {
   if (object().CompareTag("Player1")) {
@@ -159,8 +161,9 @@ void CoreSystem::ShowDistances() {
   if (!group || !group->checkDistance || !enemyObject || !info) return;
   const glm::vec3 own = object().position();
   info->DistanceInfo(glm::distance(own, enemyObject->position()));
-  const float toWall = std::min({std::abs(kArenaHalfSize - own.x), std::abs(-kArenaHalfSize - own.x),
-                                 std::abs(kArenaHalfSize - own.z), std::abs(-kArenaHalfSize - own.z)});
+  const float toWall =
+      std::min({std::abs(kArenaHalfSize - own.x), std::abs(-kArenaHalfSize - own.x),
+                std::abs(kArenaHalfSize - own.z), std::abs(-kArenaHalfSize - own.z)});
   info->DistanceWallInfo(toWall);
 }
 
@@ -201,7 +204,8 @@ void CoreSystem::RecomputeStatistics() {
   UpdateMass();
   // A robot with no mass (or a broken one) stands still rather than handing the mover an
   // infinite or NaN speed.
-  const double squared = mass > 0.0f ? 2.0 * static_cast<double>(Ek) / static_cast<double>(mass) : 0.0;
+  const double squared =
+      mass > 0.0f ? 2.0 * static_cast<double>(Ek) / static_cast<double>(mass) : 0.0;
   const double derived = squared > 0.0 ? std::sqrt(squared) : 0.0;
   speed = std::isfinite(derived) ? static_cast<float>(derived) : 0.0f;
   hpMax = hp;
@@ -224,9 +228,13 @@ void CoreSystem::InitPara() {
   }
 }
 
-void CoreSystem::InitParaWeapon() { RecomputeStatistics(); }
+void CoreSystem::InitParaWeapon() {
+  RecomputeStatistics();
+}
 
-void CoreSystem::UpdateMass() { mass = massBack + massBody + massLeft + massRight; }
+void CoreSystem::UpdateMass() {
+  mass = massBack + massBody + massLeft + massRight;
+}
 
 void CoreSystem::CheckIfOverload() {
   const bool overloaded = !(mass <= overload);

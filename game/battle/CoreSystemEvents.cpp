@@ -19,7 +19,9 @@
 
 namespace kestrom {
 
-PlayerManager* CoreSystem::Manager() const { return ComponentOn<PlayerManager>(playerManager); }
+PlayerManager* CoreSystem::Manager() const {
+  return ComponentOn<PlayerManager>(playerManager);
+}
 
 void CoreSystem::TakeDamage(float _damage) {
   if (coreStatus != CoreStatus::Normal) return;
@@ -52,7 +54,9 @@ void CoreSystem::Die() {
   }
 }
 
-void CoreSystem::DieEffect() { SpawnEffect(dieEffect, kDieEffectLife); }
+void CoreSystem::DieEffect() {
+  SpawnEffect(dieEffect, kDieEffectLife);
+}
 
 void CoreSystem::SpawnEffect(const std::string& templateName, double lifeSeconds) {
   if (templateName.empty()) return;

@@ -26,7 +26,8 @@ void WeaponLeg::Start() {
   core_ = engine::ComponentRef<CoreSystem>(core->object().handle(), core);
   core->overload = overload;
   core->Ek = Ek;
-  // The body has written its regeneration by now (it is mounted first); legs never make it negative.
+  // The body has written its regeneration by now (it is mounted first); legs never make it
+  // negative.
   core->mpAdd -= energyCost;
   if (core->mpAdd < 0.0f) core->mpAdd = 0.0f;
   core->legIntro = intro;
@@ -34,7 +35,8 @@ void WeaponLeg::Start() {
 
 void WeaponLeg::Update() {
   if (const CoreSystem* core = core_.get()) {
-    object().SetLocalRotation(glm::angleAxis(glm::radians(core->dirRotation), engine::motion::kWorldUp));
+    object().SetLocalRotation(
+        glm::angleAxis(glm::radians(core->dirRotation), engine::motion::kWorldUp));
   }
 }
 

@@ -33,7 +33,9 @@ void Weapon_Plank::Describe(engine::ComponentDescriptor<Weapon_Plank>& d) {
       .Operation(msg::OffFire, &Weapon_Plank::OffFire);
 }
 
-engine::Object* Weapon_Plank::Mount() const { return object().Ancestor(2); }
+engine::Object* Weapon_Plank::Mount() const {
+  return object().Ancestor(2);
+}
 
 void Weapon_Plank::SetCore(engine::ObjectHandle root) {
   engine::Object* robot = root.get();
@@ -91,7 +93,8 @@ void Weapon_Plank::OnTriggerEnter(const engine::Contact& contact) {
   engine::Object* at = effectPosition.get();
   if (!at) at = &object();
   if (auto* resources = world().GetService<engine::Resources>()) {
-    if (engine::Object* effect = resources->Instantiate(hitEffect, at->position(), at->rotation())) {
+    if (engine::Object* effect =
+            resources->Instantiate(hitEffect, at->position(), at->rotation())) {
       world().Destroy(*effect, kHitEffectLife);
     }
   }

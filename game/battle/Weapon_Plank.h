@@ -39,8 +39,8 @@ class Weapon_Plank : public engine::Component {
   std::string intro;
   float mass = 1.0f;
   engine::ObjectHandle effectPosition;
-  std::string hitEffect;  // template name
-  engine::ComponentRef<CoreSystem> core;  // from "SetCore"
+  std::string hitEffect;                    // template name
+  engine::ComponentRef<CoreSystem> core;    // from "SetCore"
   std::vector<engine::ObjectHandle> sound;  // objects carrying an AudioSource
   bool isReady = true;
   float attackRate = 1.0f;

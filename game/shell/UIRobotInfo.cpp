@@ -24,7 +24,9 @@ void SetShown(const engine::ObjectHandle& object, bool shown) {
 }
 
 // Distances are shown with one decimal, rounded as the rest of the UI rounds.
-std::string OneDecimal(float value) { return engine::ui::FormatArg(value).Fixed(1); }
+std::string OneDecimal(float value) {
+  return engine::ui::FormatArg(value).Fixed(1);
+}
 
 }  // namespace
 
@@ -72,7 +74,9 @@ void UIRobotInfo::ResetData() {
   for (const engine::ObjectHandle& indicator : ifbutton) SetShown(indicator, true);
 }
 
-void UIRobotInfo::SetCoreTimre(int time) { SetLabel(coreTimer, std::to_string(time)); }
+void UIRobotInfo::SetCoreTimre(int time) {
+  SetLabel(coreTimer, std::to_string(time));
+}
 
 void UIRobotInfo::SetLeftAmmo(int ammo) {
   SetLabel(leftArmAmmo, std::to_string(ammo));

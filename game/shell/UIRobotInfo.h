@@ -33,10 +33,10 @@ class UIRobotInfo : public engine::Component {
   engine::ObjectHandle RightArmAmmo;
   engine::ObjectHandle leftLackAmmoHint;
   engine::ObjectHandle rightLackAmmoHint;
-  engine::ObjectHandle coreTimer;  // label
+  engine::ObjectHandle coreTimer;     // label
   engine::ObjectHandle distanceInfo;  // labels
   engine::ObjectHandle distanceWallInfo;
-  engine::ObjectHandle distance;  // the object holding the distance display
+  engine::ObjectHandle distance;        // the object holding the distance display
   engine::ObjectHandle leftLackEnHint;  // with an alpha tween
   engine::ObjectHandle rightLackEnHint;
   engine::ObjectHandle backLackEnHint;  // for the scene; nothing drives them

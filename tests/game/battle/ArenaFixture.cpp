@@ -29,13 +29,21 @@ engine::Object& BattleArena::Robot(int side) const {
   return *robot;
 }
 
-CoreSystem& BattleArena::Core(int side) const { return *Robot(side).GetComponent<CoreSystem>(); }
+CoreSystem& BattleArena::Core(int side) const {
+  return *Robot(side).GetComponent<CoreSystem>();
+}
 
-BuffSystem& BattleArena::Buffs(int side) const { return *Robot(side).GetComponent<BuffSystem>(); }
+BuffSystem& BattleArena::Buffs(int side) const {
+  return *Robot(side).GetComponent<BuffSystem>();
+}
 
-PlayerManager& BattleArena::Manager() const { return *world.FindComponent<PlayerManager>(); }
+PlayerManager& BattleArena::Manager() const {
+  return *world.FindComponent<PlayerManager>();
+}
 
-DataBase& BattleArena::Catalogue() const { return *world.FindComponent<DataBase>(); }
+DataBase& BattleArena::Catalogue() const {
+  return *world.FindComponent<DataBase>();
+}
 
 engine::Object* BattleArena::Part(int side, const std::string& mount) const {
   engine::Object* place = Robot(side).FindChild(mount);

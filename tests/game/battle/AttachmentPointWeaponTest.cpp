@@ -147,8 +147,9 @@ TEST_F(AttachmentPointWeaponTest, TheHeadGrantsItsFlagsAndDescribesThem) {
   Frames(1);
   EXPECT_TRUE(group.checkDistance && group.checkTime && group.checkCD);
   EXPECT_FALSE(group.checkEnergy);
-  EXPECT_EQ(Core(1).headIntro, localization.Get("Head_Des") + localization.Get("Head_Des_Distance") +
-                                   localization.Get("Head_Des_Time") + localization.Get("Head_Des_CD"));
+  EXPECT_EQ(Core(1).headIntro,
+            localization.Get("Head_Des") + localization.Get("Head_Des_Distance") +
+                localization.Get("Head_Des_Time") + localization.Get("Head_Des_CD"));
 }
 
 TEST_F(AttachmentPointWeaponTest, TheBodyWritesItsStatisticsAndDescription) {

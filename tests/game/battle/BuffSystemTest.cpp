@@ -221,7 +221,8 @@ TEST_F(BuffSystemTest, TheIconRowShowsOneItemPerBuffInListOrder) {
     EXPECT_FLOAT_EQ(item->localPosition().x, 60.0f * static_cast<float>(i));
     auto* icon = item->GetComponent<UIItemBuff>();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(ComponentOn<engine::ui::UILabel>(icon->desLabel)->text(), buffs().buffList[i]._hintText);
+    EXPECT_EQ(ComponentOn<engine::ui::UILabel>(icon->desLabel)->text(),
+              buffs().buffList[i]._hintText);
   }
   buffs().RemoveAllBuff();
   Frames(1);

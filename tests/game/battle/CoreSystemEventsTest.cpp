@@ -23,7 +23,9 @@ class CoreSystemEventsTest : public ArenaFixture {
   std::string HpLabel(int side) {
     return ComponentOn<engine::ui::UILabel>(Core(side).numHP)->text();
   }
-  float HpBar(int side) { return ComponentOn<engine::ui::UIProgressBar>(Core(side).hpSlide)->value(); }
+  float HpBar(int side) {
+    return ComponentOn<engine::ui::UIProgressBar>(Core(side).hpSlide)->value();
+  }
   engine::Object* Tip(int rule) { return Core(1).ifTip[rule - 1].get(); }
   engine::ui::ButtonState TipState(int rule) {
     return Tip(rule)->GetComponent<engine::ui::UIButton>()->state();
@@ -40,7 +42,8 @@ TEST_F(CoreSystemEventsTest, DamageCountsOnlyForARobotInNormalStatus) {
     Status status;
     float hpAfter;
   };
-  for (const Case& c : {Case{Status::Normal, 70}, Case{Status::Invincible, 100}, Case{Status::NoBattle, 100}}) {
+  for (const Case& c :
+       {Case{Status::Normal, 70}, Case{Status::Invincible, 100}, Case{Status::NoBattle, 100}}) {
     BattleArena arena;
     arena.PrepareBattle();
     arena.BeginBattle(c.status);

@@ -48,7 +48,8 @@ TEST_F(CoreSystemTest, SpeedFollowsKineticEnergyAndMassAndNeverBreaksTheMover) {
     float ek, mass, speed;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const Case cases[] = {{10, 5, 2.0f}, {10, 2, 3.1622777f}, {10, 0, 0.0f}, {10, -3, 0.0f}, {10, nan, 0.0f}};
+  const Case cases[] = {
+      {10, 5, 2.0f}, {10, 2, 3.1622777f}, {10, 0, 0.0f}, {10, -3, 0.0f}, {10, nan, 0.0f}};
   CoreSystem& core = Core(1);
   for (const Case& c : cases) {
     core.Ek = c.ek;
@@ -107,7 +108,8 @@ TEST_F(CoreSystemTest, MovementCommandsSteerRelativeToTheEnemy) {
     float distanceChange;  // over one second, at speed sqrt(5)
   };
   const float speed = std::sqrt(5.0f);
-  const Case cases[] = {{msg::MoveForward, 0, -speed}, {msg::MoveBack, 0, speed}, {msg::Stop, 0, 0}};
+  const Case cases[] = {
+      {msg::MoveForward, 0, -speed}, {msg::MoveBack, 0, speed}, {msg::Stop, 0, 0}};
   for (const Case& c : cases) {
     BattleArena arena;
     arena.PrepareBattle();
@@ -164,8 +166,11 @@ TEST_F(CoreSystemTest, EnergyRegeneratesOnlyWithinItsRangeAndWithABar) {
     bool removeBar;
     float after;  // after one second at 0.5 per second
   };
-  const Case cases[] = {{10, false, 10.5f}, {100, false, 100.01f}, {100.2f, false, 100.2f},
-                        {-1, false, -1}, {10, true, 10}};
+  const Case cases[] = {{10, false, 10.5f},
+                        {100, false, 100.01f},
+                        {100.2f, false, 100.2f},
+                        {-1, false, -1},
+                        {10, true, 10}};
   for (const Case& c : cases) {
     BattleArena arena;
     arena.PrepareBattle();
@@ -187,11 +192,13 @@ TEST_F(CoreSystemTest, DistanceReadoutsRunInEveryStatusWhenTheHeadGrantsThem) {
   ASSERT_NE(info, nullptr);
   Robot(1).SetPosition({0, 0, 0});
   Frames(1);
-  EXPECT_EQ(ComponentOn<engine::ui::UILabel>(info->distanceWallInfo)->text(), "Wall distance: 30.0 m");
+  EXPECT_EQ(ComponentOn<engine::ui::UILabel>(info->distanceWallInfo)->text(),
+            "Wall distance: 30.0 m");
   EXPECT_TRUE(info->distance->activeSelf()) << "NoBattle does not stop the readouts";
   Robot(1).SetPosition({25, 0, -28});
   Frames(1);
-  EXPECT_EQ(ComponentOn<engine::ui::UILabel>(info->distanceWallInfo)->text(), "Wall distance: 2.0 m");
+  EXPECT_EQ(ComponentOn<engine::ui::UILabel>(info->distanceWallInfo)->text(),
+            "Wall distance: 2.0 m");
   const float between = glm::distance(Robot(1).position(), Robot(2).position());
   EXPECT_EQ(ComponentOn<engine::ui::UILabel>(info->distanceInfo)->text(),
             fmt::format("Enemy distance: {:.1f} m", between));

@@ -13,13 +13,15 @@ namespace {
 // Every message of the protocol. A class answers a message when it registered an operation of
 // that name, so these sets are what each class must register, no more and no less.
 const std::vector<std::string> kProtocol = {
-    msg::SetCore,        msg::OnFire,        msg::OffFire,     msg::Reload,       msg::Fire,
-    msg::ArmOn,          msg::ArmOff,        msg::BackOn,      msg::BackOff,      msg::MoveForward,
-    msg::MoveBack,       msg::Stop,          msg::DirRotation, msg::TakeDamage,   msg::HitBack,
-    msg::HitStop,        msg::HitElectric,   msg::AddBuff,     msg::RemoveBuffByID, msg::Light,
-    msg::ReboundBullet,  msg::OilDissolve,   msg::AcidDissolve, msg::WaterToOil,  msg::WaterElectric,
-    msg::Test,           msg::ThenPartOK,    msg::Para,        msg::SetIfId,      msg::ViewButtonPara,
-    msg::ChangePara,     msg::SetPara,       msg::CloseHintSet};
+    msg::SetCore,       msg::OnFire,         msg::OffFire,        msg::Reload,
+    msg::Fire,          msg::ArmOn,          msg::ArmOff,         msg::BackOn,
+    msg::BackOff,       msg::MoveForward,    msg::MoveBack,       msg::Stop,
+    msg::DirRotation,   msg::TakeDamage,     msg::HitBack,        msg::HitStop,
+    msg::HitElectric,   msg::AddBuff,        msg::RemoveBuffByID, msg::Light,
+    msg::ReboundBullet, msg::OilDissolve,    msg::AcidDissolve,   msg::WaterToOil,
+    msg::WaterElectric, msg::Test,           msg::ThenPartOK,     msg::Para,
+    msg::SetIfId,       msg::ViewButtonPara, msg::ChangePara,     msg::SetPara,
+    msg::CloseHintSet};
 
 struct Receiver {
   const char* className;
@@ -70,11 +72,12 @@ TEST(MessageNamesTest, TheArgumentsTheTableGivesReachTheirOperations) {
     const char* message;
     bool takesArgument;
   };
-  const Case cases[] = {{"CoreSystem", msg::DirRotation, true},  {"CoreSystem", msg::TakeDamage, true},
-                        {"CoreSystem", msg::HitBack, true},      {"CoreSystem", msg::HitElectric, true},
-                        {"CoreSystem", msg::HitStop, false},     {"CoreSystem", msg::MoveForward, false},
-                        {"BuffSystem", msg::AddBuff, true},      {"BuffSystem", msg::RemoveBuffByID, true},
-                        {"Weapon_Plank", msg::SetCore, true},    {"Weapon_Plank", msg::OnFire, false}};
+  const Case cases[] = {
+      {"CoreSystem", msg::DirRotation, true}, {"CoreSystem", msg::TakeDamage, true},
+      {"CoreSystem", msg::HitBack, true},     {"CoreSystem", msg::HitElectric, true},
+      {"CoreSystem", msg::HitStop, false},    {"CoreSystem", msg::MoveForward, false},
+      {"BuffSystem", msg::AddBuff, true},     {"BuffSystem", msg::RemoveBuffByID, true},
+      {"Weapon_Plank", msg::SetCore, true},   {"Weapon_Plank", msg::OnFire, false}};
   for (const Case& c : cases) {
     const engine::OperationInfo* op =
         engine::ComponentRegistry::Instance().Find(c.className)->Operation(c.message);

@@ -84,7 +84,8 @@ TEST_F(Weapon_PlankTest, OnAnotherMountItWritesNothingAndNeverSwingsButStillHurt
 }
 
 TEST_F(Weapon_PlankTest, APlankWithoutAMountHurtsNobody) {
-  engine::Object* loose = resources.Instantiate("Weapon_Plank", Robot(2).position() + glm::vec3(0, 1, 0));
+  engine::Object* loose =
+      resources.Instantiate("Weapon_Plank", Robot(2).position() + glm::vec3(0, 1, 0));
   ASSERT_NE(loose, nullptr);
   Frames(3);
   EXPECT_FLOAT_EQ(Core(2).hp, 100.0f);
