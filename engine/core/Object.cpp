@@ -6,43 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EulerAngles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-glm::quat EulerToQuat(const glm::vec3& degrees) {
-  // Roll about z, then pitch about x, then yaw about y.
-  const glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-float Wrap360(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
-  if (d < 0.0f) d += 360.0f;
-  if (d >= 359.9995f) d = 0.0f;
-  return d;
-}
-
-glm::vec3 QuatToEuler(const glm::quat& q) {
-  const glm::vec3 f = q * glm::vec3(0, 0, 1);
-  const glm::vec3 r = q * glm::vec3(1, 0, 0);
-  const glm::vec3 u = q * glm::vec3(0, 1, 0);
-  const float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
-  float yaw = 0.0f;
-  float roll = 0.0f;
-  if (std::abs(f.y) < 0.9999f) {
-    yaw = std::atan2(f.x, f.z);
-    roll = std::atan2(r.y, u.y);
-  } else {
-    yaw = std::atan2(-r.z, r.x);
-  }
-  return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
-}
-
-}  // namespace
 
 Object::Object(World& world, std::uint32_t slot, std::uint64_t creationId, std::string name)
     : world_(&world), slot_(slot), creationId_(creationId), name_(std::move(name)) {}
@@ -132,8 +100,8 @@ void Object::SetActive(bool active) {
   if (wasActive != nowActive) world_->ActivationChanged(*this, nowActive);
 }
 
-glm::vec3 Object::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Object::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+glm::vec3 Object::localEulerAngles() const { return QuatToEulerDegrees(localRotation_); }
+void Object::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerDegreesToQuat(degrees); }
 
 glm::mat4 Object::localToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
@@ -165,8 +133,8 @@ void Object::SetRotation(const glm::quat& worldRotation) {
                                           : worldRotation);
 }
 
-glm::vec3 Object::eulerAngles() const { return QuatToEuler(rotation()); }
-void Object::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Object::eulerAngles() const { return QuatToEulerDegrees(rotation()); }
+void Object::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerDegreesToQuat(degrees)); }
 glm::vec3 Object::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Object::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Object::up() const { return rotation() * glm::vec3(0, 1, 0); }

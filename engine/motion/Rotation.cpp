@@ -6,19 +6,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/EulerAngles.h"
 #include "engine/core/Object.h"
 
 namespace engine::motion {
 namespace {
 
 constexpr float kDegenerate = 1e-6f;
-
-float Wrap360(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
-  if (d < 0.0f) d += 360.0f;
-  if (d >= 359.9995f) d = 0.0f;
-  return d;
-}
 
 }  // namespace
 
@@ -59,27 +53,8 @@ glm::vec3 TurnAboutUp(const glm::vec3& direction, float degrees) {
   return glm::angleAxis(glm::radians(degrees), kWorldUp) * direction;
 }
 
-glm::quat FromEulerDegrees(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
+glm::quat FromEulerDegrees(const glm::vec3& degrees) { return EulerDegreesToQuat(degrees); }
 
-glm::vec3 ToEulerDegrees(const glm::quat& q) {
-  const glm::vec3 f = q * glm::vec3(0, 0, 1);
-  const glm::vec3 r = q * glm::vec3(1, 0, 0);
-  const glm::vec3 u = q * glm::vec3(0, 1, 0);
-  const float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
-  float yaw = 0.0f;
-  float roll = 0.0f;
-  if (std::abs(f.y) < 0.9999f) {
-    yaw = std::atan2(f.x, f.z);
-    roll = std::atan2(r.y, u.y);
-  } else {
-    // Looking straight up or down: yaw and roll are one turn; report it all as yaw.
-    yaw = std::atan2(-r.z, r.x);
-  }
-  return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
-}
+glm::vec3 ToEulerDegrees(const glm::quat& q) { return QuatToEulerDegrees(q); }
 
 }  // namespace engine::motion
