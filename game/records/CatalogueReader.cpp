@@ -71,6 +71,27 @@ std::string Where(const char* key, std::size_t index) {
   return fmt::format("{} row {}", key, index);
 }
 
+// Reads each row of one array with `readRow(row, fields, where)`, which runs the row's own checks
+// and says whether it passed them. A row that is no object, or has a field of the wrong type, is
+// added inert, so every row keeps its index.
+template <typename Row, typename ReadRow>
+void ReadRows(const Json* rows, const char* key, CatalogueTable<Row>& table, ReadRow readRow) {
+  if (!rows) return;
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    const std::string where = Where(key, i);
+    const Json& source = (*rows)[i];
+    if (!source.is_object()) {
+      engine::LogError("catalogue {}: not an object; the row is inert", where);
+      table.Add(Row{}, false);
+      continue;
+    }
+    Row row;
+    RowFields fields(source, where);
+    const bool usable = readRow(row, fields, where);
+    table.Add(std::move(row), usable && fields.ok());
+  }
+}
+
 const char* PlanArrayName(DataItemPlan::ItemType type) {
   switch (type) {
     case DataItemPlan::ItemType::Body:
@@ -150,18 +171,7 @@ bool CatalogueReader::CheckTemplate(const std::string& where, const std::string&
 template <typename Row>
 void CatalogueReader::ReadParts(const Json& document, const char* key, CatalogueTable<Row>& table,
                                 bool hasScore) {
-  const Json* rows = Array(document, key);
-  if (!rows) return;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    const std::string where = Where(key, i);
-    const Json& source = (*rows)[i];
-    if (!source.is_object()) {
-      engine::LogError("catalogue {}: not an object; the row is inert", where);
-      table.Add(Row{}, false);
-      continue;
-    }
-    Row row;
-    RowFields fields(source, where);
+  const auto readRow = [&](Row& row, RowFields& fields, const std::string& where) {
     fields.Text("name", row.name);
     fields.Text("attachment", row.attachment);
     fields.Text("iconAtlas", row.iconAtlas);
@@ -169,29 +179,18 @@ void CatalogueReader::ReadParts(const Json& document, const char* key, Catalogue
     fields.Int("star", row.star);
     if (hasScore) fields.Int("score", row.score);
     fields.Int("price", row.price);
-    bool usable = fields.ok();
-    usable = CheckTemplate(where, row.attachment) && usable;
+    const bool usable = CheckTemplate(where, row.attachment);
     if (row.star < 1 || row.star > 4) {
       engine::LogWarning("catalogue {}: star {} is outside 1 to 4", where, row.star);
     }
-    table.Add(std::move(row), usable);
-  }
+    return usable;
+  };
+  ReadRows(Array(document, key), key, table, readRow);
 }
 
 template <typename Row>
 void CatalogueReader::ReadCards(const Json& document, const char* key, CatalogueTable<Row>& table) {
-  const Json* rows = Array(document, key);
-  if (!rows) return;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    const std::string where = Where(key, i);
-    const Json& source = (*rows)[i];
-    if (!source.is_object()) {
-      engine::LogError("catalogue {}: not an object; the row is inert", where);
-      table.Add(Row{}, false);
-      continue;
-    }
-    Row row;
-    RowFields fields(source, where);
+  const auto readRow = [&](Row& row, RowFields& fields, const std::string& where) {
     fields.Text("name", row.name);
     fields.Int("price", row.price);
     fields.Text("des", row.des);
@@ -204,8 +203,7 @@ void CatalogueReader::ReadCards(const Json& document, const char* key, Catalogue
     fields.Int("paraVar", row.paraVar);
     fields.Bool("hasHint", row.hasHint);
     fields.Text("hint", row.hint);
-    bool usable = fields.ok();
-    usable = CheckTemplate(where, row.attachment) && usable;
+    bool usable = CheckTemplate(where, row.attachment);
     if (row.paraMax >= row.para) {
       // A step of 0 or less would never reach paraMax: the picker would not end.
       if (row.paraVar <= 0) {
@@ -222,8 +220,9 @@ void CatalogueReader::ReadCards(const Json& document, const char* key, Catalogue
         usable = false;
       }
     }
-    table.Add(std::move(row), usable);
-  }
+    return usable;
+  };
+  ReadRows(Array(document, key), key, table, readRow);
 }
 
 bool CatalogueReader::CheckPlanPart(const std::string& where, const char* field,
@@ -235,18 +234,7 @@ bool CatalogueReader::CheckPlanPart(const std::string& where, const char* field,
 }
 
 void CatalogueReader::ReadPlans(const Json& document) {
-  const Json* rows = Array(document, "allPlan");
-  if (!rows) return;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    const std::string where = Where("allPlan", i);
-    const Json& source = (*rows)[i];
-    if (!source.is_object()) {
-      engine::LogError("catalogue {}: not an object; the row is inert", where);
-      db_.allPlan.Add(DataItemPlan{}, false);
-      continue;
-    }
-    DataItemPlan row;
-    RowFields fields(source, where);
+  const auto readRow = [&](DataItemPlan& row, RowFields& fields, const std::string& where) {
     fields.Text("name", row.name);
     fields.Text("iconAtlas", row.iconAtlas);
     fields.Text("iconName", row.iconName);
@@ -278,24 +266,14 @@ void CatalogueReader::ReadPlans(const Json& document) {
       *slot.type = *type;
       usable = CheckPlanPart(where, slot.idKey, *type, *slot.id) && usable;
     }
-    db_.allPlan.Add(std::move(row), usable && fields.ok());
-  }
+    return usable;
+  };
+  ReadRows(Array(document, "allPlan"), "allPlan", db_.allPlan, readRow);
 }
 
 void CatalogueReader::ReadBuffs(const Json& document) {
-  const Json* rows = Array(document, "allBuff");
-  if (!rows) return;
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    const std::string where = Where("allBuff", i);
-    const Json& source = (*rows)[i];
-    if (!source.is_object()) {
-      engine::LogError("catalogue {}: not an object; the row is inert", where);
-      db_.allBuff.Add(Buff{}, false);
-      continue;
-    }
-    Buff buff;
-    RowFields fields(source, where);
+  const auto readRow = [&](Buff& buff, RowFields& fields, const std::string& where) {
     int type = 0;
     fields.Text("_name", buff._name);
     fields.Int("_type", type);
@@ -312,7 +290,7 @@ void CatalogueReader::ReadBuffs(const Json& document) {
     fields.Bool("_hitRemove", buff._hitRemove);
     fields.Text("_hintText", buff._hintText);
     buff._type = static_cast<Buff::BuffTypeEnum>(type);
-    bool usable = fields.ok();
+    bool usable = true;
     if (type < 0 || type > static_cast<int>(Buff::BuffTypeEnum::hot)) {
       engine::LogWarning("catalogue {}: buff type {} is unknown; the buff will do nothing", where,
                          type);
@@ -333,8 +311,9 @@ void CatalogueReader::ReadBuffs(const Json& document) {
                        where, buff._effect);
       usable = false;
     }
-    db_.allBuff.Add(std::move(buff), usable);
-  }
+    return usable;
+  };
+  ReadRows(Array(document, "allBuff"), "allBuff", db_.allBuff, readRow);
 }
 
 void CatalogueReader::ReadKeys(const Json& document, const char* key,
