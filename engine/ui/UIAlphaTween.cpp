@@ -6,8 +6,7 @@
 namespace engine::ui {
 
 void UIAlphaTween::Describe(ComponentDescriptor<UIAlphaTween>& d) {
-  DescribeTween(d);
-  d.Field("from", &UIAlphaTween::from_).Field("to", &UIAlphaTween::to_);
+  DescribeRange(d);
 }
 
 void UIAlphaTween::Sample(float factor) {
@@ -17,7 +16,7 @@ void UIAlphaTween::Sample(float factor) {
     LogWarning("UIAlphaTween on \"{}\" has no widget to fade; it stops", object().Path());
     return;
   }
-  widget->SetAlpha(from_ + (to_ - from_) * factor);
+  widget->SetAlpha(At(factor));
 }
 
 KESTROM_REGISTER_COMPONENT(UIAlphaTween);

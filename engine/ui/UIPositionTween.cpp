@@ -3,12 +3,11 @@
 namespace engine::ui {
 
 void UIPositionTween::Describe(ComponentDescriptor<UIPositionTween>& d) {
-  DescribeTween(d);
-  d.Field("from", &UIPositionTween::from_).Field("to", &UIPositionTween::to_);
+  DescribeRange(d);
 }
 
 void UIPositionTween::Sample(float factor) {
-  object().SetLocalPosition(from_ + (to_ - from_) * factor);
+  object().SetLocalPosition(At(factor));
 }
 
 KESTROM_REGISTER_COMPONENT(UIPositionTween);

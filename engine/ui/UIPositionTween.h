@@ -7,23 +7,13 @@
 namespace engine::ui {
 
 // Moves its object (local position) from `from` to `to`.
-class UIPositionTween : public UITween {
+class UIPositionTween : public UIRangeTween<glm::vec3> {
  public:
+  UIPositionTween() : UIRangeTween(glm::vec3(0.0f)) {}
   static void Describe(ComponentDescriptor<UIPositionTween>& d);
-
-  const glm::vec3& from() const { return from_; }
-  const glm::vec3& to() const { return to_; }
-  void SetRange(const glm::vec3& from, const glm::vec3& to) {
-    from_ = from;
-    to_ = to;
-  }
 
  protected:
   void Sample(float factor) override;
-
- private:
-  glm::vec3 from_{0.0f};
-  glm::vec3 to_{0.0f};
 };
 
 }  // namespace engine::ui

@@ -3,12 +3,11 @@
 namespace engine::ui {
 
 void UIScaleTween::Describe(ComponentDescriptor<UIScaleTween>& d) {
-  DescribeTween(d);
-  d.Field("from", &UIScaleTween::from_).Field("to", &UIScaleTween::to_);
+  DescribeRange(d);
 }
 
 void UIScaleTween::Sample(float factor) {
-  object().SetLocalScale(from_ + (to_ - from_) * factor);
+  object().SetLocalScale(At(factor));
 }
 
 KESTROM_REGISTER_COMPONENT(UIScaleTween);

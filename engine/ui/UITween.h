@@ -56,4 +56,33 @@ class UITween : public Component {
   EventList<> onFinished_;
 };
 
+// A tween between two values of `Value`, mapped linearly by the factor; both ends start at `rest`
+// until a template or SetRange sets them.
+template <typename Value>
+class UIRangeTween : public UITween {
+ public:
+  const Value& from() const { return from_; }
+  const Value& to() const { return to_; }
+  void SetRange(const Value& from, const Value& to) {
+    from_ = from;
+    to_ = to;
+  }
+
+ protected:
+  explicit UIRangeTween(const Value& rest) : from_(rest), to_(rest) {}
+
+  Value At(float factor) const { return from_ + (to_ - from_) * factor; }
+
+  template <typename T>
+  static void DescribeRange(ComponentDescriptor<T>& d) {
+    DescribeTween(d);
+    d.Field("from", static_cast<Value T::*>(&UIRangeTween::from_))
+        .Field("to", static_cast<Value T::*>(&UIRangeTween::to_));
+  }
+
+ private:
+  Value from_;
+  Value to_;
+};
+
 }  // namespace engine::ui
