@@ -3,6 +3,29 @@
 
 namespace kestrom {
 
+namespace {
+
+// Parts and cards in the shop share their wire members.
+template <typename Row>
+FieldTable<Row> ShopRowFields() {
+  return {
+      Property<&Row::ID>("ID"),         Property<&Row::Type>("Type"),
+      Property<&Row::ItemID>("ItemID"), Property<&Row::Price>("Price"),
+      Property<&Row::Sold>("Sold"),
+  };
+}
+
+template <typename Row>
+FieldTable<Row> TempShopRowFields() {
+  return {
+      Property<&Row::ID>("ID"),         Property<&Row::Type>("Type"),
+      Property<&Row::ItemID>("ItemID"), Property<&Row::Price>("Price"),
+      Property<&Row::Sold>("Sold"),     Property<&Row::User>("User"),
+  };
+}
+
+}  // namespace
+
 template <>
 const FieldTable<User>& RecordFields<User>() {
   static const FieldTable<User> table = {
@@ -67,21 +90,13 @@ const FieldTable<UserTime>& RecordFields<UserTime>() {
 
 template <>
 const FieldTable<ShopPart>& RecordFields<ShopPart>() {
-  static const FieldTable<ShopPart> table = {
-      Property<&ShopPart::ID>("ID"),         Property<&ShopPart::Type>("Type"),
-      Property<&ShopPart::ItemID>("ItemID"), Property<&ShopPart::Price>("Price"),
-      Property<&ShopPart::Sold>("Sold"),
-  };
+  static const FieldTable<ShopPart> table = ShopRowFields<ShopPart>();
   return table;
 }
 
 template <>
 const FieldTable<ShopAIPart>& RecordFields<ShopAIPart>() {
-  static const FieldTable<ShopAIPart> table = {
-      Property<&ShopAIPart::ID>("ID"),         Property<&ShopAIPart::Type>("Type"),
-      Property<&ShopAIPart::ItemID>("ItemID"), Property<&ShopAIPart::Price>("Price"),
-      Property<&ShopAIPart::Sold>("Sold"),
-  };
+  static const FieldTable<ShopAIPart> table = ShopRowFields<ShopAIPart>();
   return table;
 }
 
@@ -97,21 +112,13 @@ const FieldTable<ShopPlan>& RecordFields<ShopPlan>() {
 
 template <>
 const FieldTable<TempShopPart>& RecordFields<TempShopPart>() {
-  static const FieldTable<TempShopPart> table = {
-      Property<&TempShopPart::ID>("ID"),         Property<&TempShopPart::Type>("Type"),
-      Property<&TempShopPart::ItemID>("ItemID"), Property<&TempShopPart::Price>("Price"),
-      Property<&TempShopPart::Sold>("Sold"),     Property<&TempShopPart::User>("User"),
-  };
+  static const FieldTable<TempShopPart> table = TempShopRowFields<TempShopPart>();
   return table;
 }
 
 template <>
 const FieldTable<TempShopAIPart>& RecordFields<TempShopAIPart>() {
-  static const FieldTable<TempShopAIPart> table = {
-      Property<&TempShopAIPart::ID>("ID"),         Property<&TempShopAIPart::Type>("Type"),
-      Property<&TempShopAIPart::ItemID>("ItemID"), Property<&TempShopAIPart::Price>("Price"),
-      Property<&TempShopAIPart::Sold>("Sold"),     Property<&TempShopAIPart::User>("User"),
-  };
+  static const FieldTable<TempShopAIPart> table = TempShopRowFields<TempShopAIPart>();
   return table;
 }
 

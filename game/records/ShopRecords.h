@@ -6,27 +6,25 @@
 
 namespace kestrom {
 
-// A part row of the full shop catalogue; `Type` is an InventoryTypeCode, `Price` is gold.
-struct ShopPart {
+// Shop rows of parts and of cards have one shape; the goods tag only keeps their record types
+// apart.
+struct PartGoods;
+struct CardGoods;
+
+// A row of the full shop catalogue; `Type` is an InventoryTypeCode, `Price` is gold.
+template <typename Goods>
+struct ShopRow {
   int ID = 0;
   int Type = 0;
   int ItemID = 0;
   int Price = 0;
   bool Sold = false;
 
-  friend bool operator==(const ShopPart&, const ShopPart&) = default;
+  friend bool operator==(const ShopRow&, const ShopRow&) = default;
 };
 
-// A card row of the full shop catalogue, priced in gold.
-struct ShopAIPart {
-  int ID = 0;
-  int Type = 0;
-  int ItemID = 0;
-  int Price = 0;
-  bool Sold = false;
-
-  friend bool operator==(const ShopAIPart&, const ShopAIPart&) = default;
-};
+using ShopPart = ShopRow<PartGoods>;
+using ShopAIPart = ShopRow<CardGoods>;
 
 // A plan row of the handbook.
 struct ShopPlan {
@@ -39,8 +37,9 @@ struct ShopPlan {
   friend bool operator==(const ShopPlan&, const ShopPlan&) = default;
 };
 
-// A part in the account's current shop offer.
-struct TempShopPart {
+// A row of the account's current shop offer.
+template <typename Goods>
+struct TempShopRow {
   int ID = 0;
   int Type = 0;
   int ItemID = 0;
@@ -48,20 +47,11 @@ struct TempShopPart {
   bool Sold = false;
   std::optional<kestrom::User> User;
 
-  friend bool operator==(const TempShopPart&, const TempShopPart&) = default;
+  friend bool operator==(const TempShopRow&, const TempShopRow&) = default;
 };
 
-// A card in the account's current shop offer.
-struct TempShopAIPart {
-  int ID = 0;
-  int Type = 0;
-  int ItemID = 0;
-  int Price = 0;
-  bool Sold = false;
-  std::optional<kestrom::User> User;
-
-  friend bool operator==(const TempShopAIPart&, const TempShopAIPart&) = default;
-};
+using TempShopPart = TempShopRow<PartGoods>;
+using TempShopAIPart = TempShopRow<CardGoods>;
 
 // A plan in the account's current shop offer, priced in gems; plans have no `Type`.
 struct TempShopPlan {
