@@ -6,10 +6,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// Frame times are sums of float deltas; without this a 0.1 s clip could last an extra frame.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 KESTROM_REGISTER_COMPONENT(AudioSource);
 
@@ -42,17 +38,15 @@ void AudioSource::Start() {
 }
 
 void AudioSource::Play() {
-  playing_ = true;
-  startedAt_ = time().now();
-  ++playCount_;
+  clock_.Start(time().now());
 }
 
 void AudioSource::Stop() {
-  playing_ = false;
+  clock_.Stop();
 }
 
 bool AudioSource::isPlaying() const {
-  return playing_ && (loop || time().now() + kTimeTolerance < startedAt_ + clipLength);
+  return clock_.Playing(time().now(), loop, clipLength);
 }
 
 }  // namespace engine

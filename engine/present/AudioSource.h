@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "engine/present/PlayClock.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
-  int playCount() const { return playCount_; }
+  int playCount() const { return clock_.count(); }
   // Muted sources still run; they are only silent.
   bool audible() const { return isPlaying() && !mute; }
 
@@ -37,9 +38,7 @@ class AudioSource : public Component {
   float volume = 1.0f;
 
  private:
-  bool playing_ = false;
-  double startedAt_ = 0.0;
-  int playCount_ = 0;
+  PlayClock clock_;
 };
 
 }  // namespace engine

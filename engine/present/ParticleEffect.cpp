@@ -4,10 +4,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// Frame times are sums of float deltas; without this a 0.1 s clip could last an extra frame.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 KESTROM_REGISTER_COMPONENT(ParticleEffect);
 
@@ -26,17 +22,15 @@ void ParticleEffect::Start() {
 }
 
 void ParticleEffect::Play() {
-  playing_ = true;
-  startedAt_ = time().now();
-  ++playCount_;
+  clock_.Start(time().now());
 }
 
 void ParticleEffect::Stop() {
-  playing_ = false;
+  clock_.Stop();
 }
 
 bool ParticleEffect::isPlaying() const {
-  return playing_ && (loop || time().now() + kTimeTolerance < startedAt_ + duration);
+  return clock_.Playing(time().now(), loop, duration);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/present/PlayClock.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class ParticleEffect : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
-  int playCount() const { return playCount_; }
+  int playCount() const { return clock_.count(); }
 
   float duration = 1.0f;
   bool loop = false;
@@ -23,9 +24,7 @@ class ParticleEffect : public Component {
   float destroyAfter = 0.0f;
 
  private:
-  bool playing_ = false;
-  double startedAt_ = 0.0;
-  int playCount_ = 0;
+  PlayClock clock_;
 };
 
 }  // namespace engine
