@@ -73,6 +73,8 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActiveInHierarchy();
+  ++world_->structureVersion_;
   if (keepWorldPose) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -85,17 +87,16 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   if (wasActive != nowActive) world_->ActivationChanged(*this, nowActive);
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void Object::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (Object* c : children_) c->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) world_->ActivationChanged(*this, nowActive);
 }
@@ -164,6 +165,7 @@ Component* Object::Attach(const ComponentInfo& info, bool runCreation) {
   component->info_ = &info;
   component->id_ = world_->NextComponentId();
   components_.push_back(std::move(made));
+  ++world_->structureVersion_;
   if (runCreation) {
     component->created_ = true;
     World::Guard(*component, "OnCreate", [component] { component->OnCreate(); });

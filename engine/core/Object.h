@@ -54,7 +54,7 @@ class Object {
 
   // Active flag of this object; it applies to the whole subtree.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool destroyPending() const { return destroyPending_; }
 
@@ -139,6 +139,7 @@ class Object {
   friend class World;
   Object(World& world, std::uint32_t slot, std::uint64_t creationId, std::string name);
   Component* Attach(const ComponentInfo& info, bool runCreation);
+  void RefreshActiveInHierarchy();
 
   World* world_;
   std::uint32_t slot_;
@@ -152,6 +153,8 @@ class Object {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   bool activeSelf_ = true;
+  // Kept up to date on every flag or parent change: the frame loop reads it for every call.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   double destroyAt_ = 0.0;
 };

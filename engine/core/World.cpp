@@ -44,6 +44,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
   }
   return object;
 }

@@ -37,6 +37,9 @@ class World {
   // Of repeated calls the earliest wins.
   void Destroy(Object& object, double seconds = 0.0);
   std::size_t objectCount() const { return order_.size(); }
+  // Changes whenever an object changes parent or gains a component, so a cached answer about
+  // ancestors or components (a collider's body, say) knows when to look again.
+  std::uint64_t structureVersion() const { return structureVersion_; }
   // Runs the creation hooks (then activation hooks) of every component in the subtree that was
   // attached without them; builders call it once all field values are set.
   void RunCreation(Object& root);
@@ -132,6 +135,7 @@ class World {
   std::vector<std::unique_ptr<Service>> services_;
   std::map<std::type_index, Service*> servicesByType_;
   bool destroyRequested_ = false;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -72,7 +72,8 @@ glm::vec3 ClosestOnBox(const Box& box, const glm::vec3& p) {
 
 PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& box) {
   // The distance from a point moving along the segment to a convex box is convex in the
-  // segment parameter, so a golden-section search finds the minimum without edge cases.
+  // segment parameter, so a golden-section search finds the minimum without edge cases. A
+  // tolerance of 1e-4 of the segment is a fraction of a millimetre on a robot-sized capsule.
   constexpr float kGolden = 0.6180340f;
   float lo = 0.0f;
   float hi = 1.0f;
@@ -80,7 +81,7 @@ PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& b
   float m2 = lo + kGolden * (hi - lo);
   float f1 = DistanceSquaredToBox(box, PointOnSegment(a, b, m1));
   float f2 = DistanceSquaredToBox(box, PointOnSegment(a, b, m2));
-  for (int i = 0; i < 40 && hi - lo > 1e-6f; ++i) {
+  for (int i = 0; i < 40 && hi - lo > 1e-4f; ++i) {
     if (f1 <= f2) {
       hi = m2;
       m2 = m1;

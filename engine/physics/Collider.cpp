@@ -26,10 +26,18 @@ Shape Collider::WorldShape() const {
 }
 
 Object* Collider::Body() const {
-  for (Object* o = &object(); o; o = o->parent()) {
-    if (o->GetComponent<ContactBody>()) return o;
+  const std::uint64_t version = world().structureVersion();
+  if (version != bodyVersion_) {
+    bodyVersion_ = version;
+    body_ = {};
+    for (Object* o = &object(); o; o = o->parent()) {
+      if (o->GetComponent<ContactBody>()) {
+        body_ = o->handle();
+        break;
+      }
+    }
   }
-  return nullptr;
+  return body_.get();
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Shape.h"
 
@@ -56,6 +59,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   bool registered_ = false;
   mutable bool reportedNonFinite_ = false;
+  // Body() is asked every step; the answer changes only with the tree's structure.
+  mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
+  mutable ObjectHandle body_;
 };
 
 }  // namespace engine

@@ -174,3 +174,34 @@ TEST_F(FrameLoopTest, AnExceptionInAHookIsReportedAndTheFrameGoesOn) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(ActiveInHierarchyTest, FollowsFlagsAndParentChangesThroughTheWholeSubtree) {
+  Journal().clear();
+  World world;
+  Object& shown = world.CreateObject("shown");
+  Object& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  Object& mover = world.CreateObject("mover", &shown);
+  Object& leaf = world.CreateObject("leaf", &mover);
+  auto* r = leaf.AddComponent<Recorder>();
+  r->label = "leaf";
+  EXPECT_FALSE(world.CreateObject("born hidden", &hidden).activeInHierarchy());
+
+  Journal().clear();
+  mover.SetParent(&hidden);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"leaf:deactivate"}));
+  hidden.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  mover.SetActive(false);
+  mover.SetParent(&shown);
+  EXPECT_FALSE(leaf.activeInHierarchy()) << "its own flag is still off";
+  mover.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -179,6 +179,26 @@ TEST(TriggerContactTest, ZonesReportToTheBodyTheyBelongTo) {
                                      "zone:stay:Player2", "module:stay:Player2@Zone1"}));
 }
 
+TEST(TriggerContactTest, ABodyMarkedOrMovedLaterIsFoundAtTheNextStep) {
+  PhysicsScene scene;
+  Object& zone = scene.Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  scene.Sphere("Player2", {0.2f, 0, 0}, 0.5f, false);
+  Object& module = scene.world.CreateObject("Module");
+  scene.Probe(module, "module");
+  scene.Frames(1);
+  EXPECT_EQ(ContactJournal(), Lines{}) << "not its body yet";
+  // Mark the module as a body, then move the zone under it: the cached answer must not stick.
+  module.AddComponent<ContactBody>();
+  zone.SetParent(&module);
+  ContactJournal().clear();
+  scene.Frames(1);
+  EXPECT_EQ(ContactJournal(), (Lines{"module:stay:Player2@Zone"}));
+  zone.SetParent(nullptr);
+  ContactJournal().clear();
+  scene.Frames(1);
+  EXPECT_EQ(ContactJournal(), Lines{});
+}
+
 TEST(TriggerContactTest, OnlyStartedCollidersInActiveObjectsTakePart) {
   PhysicsScene scene;
   scene.Probe(scene.Box("Zone", {0, 0, 0}, {2, 2, 2}, true), "zone");
