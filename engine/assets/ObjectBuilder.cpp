@@ -22,14 +22,14 @@ bool ReadVector3(const nlohmann::json& j, glm::vec3& out) {
 ObjectBuilder::ObjectBuilder(World& world, std::string source, TemplateSource templates)
     : world_(world), source_(std::move(source)), templates_(std::move(templates)) {}
 
-Object* ObjectBuilder::Build(const nlohmann::json& node, Object* parent) {
-  Object* built = BuildNode(node, parent, 0, source_);
+Object* ObjectBuilder::Build(const nlohmann::json& node, Object* parent, bool isTemplate) {
+  Object* built = BuildNode(node, parent, 0, source_, nullptr, isTemplate);
   if (built) built_.push_back(built);
   return built;
 }
 
 Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int depth,
-                                 const std::string& where) {
+                                 const std::string& where, Object* scope, bool startsScope) {
   if (!node.is_object()) {
     LogError("{}: an object entry is not a JSON object; skipped", where);
     return nullptr;
@@ -50,7 +50,7 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
       LogError("{}: no template \"{}\"; skipped", where, name);
       return nullptr;
     }
-    object = BuildNode(*source, parent, depth + 1, "template \"" + name + "\"");
+    object = BuildNode(*source, parent, depth + 1, "template \"" + name + "\"", nullptr, true);
     if (!object) return nullptr;
     ApplyNodeHeader(node, *object, where);
     if (auto fields = node.find("fields"); fields != node.end()) {
@@ -63,7 +63,7 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
             LogError("{}: the instance has no component \"{}\" to override", where, type);
             continue;
           }
-          QueueFields(values, *target, where);
+          QueueFields(values, *target, where, scope);
         }
       }
     }
@@ -71,10 +71,15 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
     std::string name = "Object";
     if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
     object = &world_.CreateObject(name, parent);
+    if (startsScope) scope = object;
     ApplyNodeHeader(node, *object, where);
-    if (auto list = node.find("components"); list != node.end()) AddComponents(*list, *object, where);
+    if (auto list = node.find("components"); list != node.end()) {
+      AddComponents(*list, *object, where, scope);
+    }
   }
-  if (auto list = node.find("children"); list != node.end()) AddChildren(*list, *object, depth, where);
+  if (auto list = node.find("children"); list != node.end()) {
+    AddChildren(*list, *object, depth, where, scope);
+  }
   return object;
 }
 
@@ -108,7 +113,7 @@ void ObjectBuilder::ApplyNodeHeader(const nlohmann::json& node, Object& object,
 }
 
 void ObjectBuilder::AddComponents(const nlohmann::json& list, Object& object,
-                                  const std::string& where) {
+                                  const std::string& where, Object* scope) {
   if (!list.is_array()) {
     LogError("{}: \"components\" of \"{}\" must be a list", where, object.name());
     return;
@@ -126,12 +131,12 @@ void ObjectBuilder::AddComponents(const nlohmann::json& list, Object& object,
       continue;
     }
     Component* component = object.AddComponentDeferred(*info);
-    if (auto fields = entry.find("fields"); fields != entry.end()) QueueFields(*fields, *component, where);
+    if (auto fields = entry.find("fields"); fields != entry.end()) QueueFields(*fields, *component, where, scope);
   }
 }
 
 void ObjectBuilder::QueueFields(const nlohmann::json& fields, Component& component,
-                                const std::string& where) {
+                                const std::string& where, Object* scope) {
   if (!fields.is_object()) {
     LogError("{}: fields of {} must be a JSON object", where, component.typeName());
     return;
@@ -142,20 +147,30 @@ void ObjectBuilder::QueueFields(const nlohmann::json& fields, Component& compone
       LogError("{}: {} has no field \"{}\"", where, component.typeName(), name);
       continue;
     }
-    pending_.push_back({&component, field, value, where});
+    pending_.push_back({&component, field, value, where, scope});
   }
 }
 
 void ObjectBuilder::AddChildren(const nlohmann::json& list, Object& object, int depth,
-                                const std::string& where) {
+                                const std::string& where, Object* scope) {
   if (!list.is_array()) {
     LogError("{}: \"children\" of \"{}\" must be a list", where, object.name());
     return;
   }
-  for (const auto& child : list) BuildNode(child, &object, depth, where);
+  for (const auto& child : list) BuildNode(child, &object, depth, where, scope, false);
 }
 
-Object* ObjectBuilder::Resolve(const std::string& path, const std::vector<Object*>& roots) const {
+Object* ObjectBuilder::Resolve(const std::string& path, Object* scope,
+                               const std::vector<Object*>& roots) const {
+  if (scope) {
+    if (path.empty() || path == ".") return scope;
+    const auto slash = path.find('/');
+    if (path.substr(0, slash) == scope->name()) {
+      if (slash == std::string::npos) return scope;
+      if (Object* found = scope->FindChild(path.substr(slash + 1))) return found;
+    }
+    return scope->FindChild(path);
+  }
   if (roots.empty()) return nullptr;
   if (path.empty() || path == ".") return roots.front();
   const auto slash = path.find('/');
@@ -171,11 +186,11 @@ Object* ObjectBuilder::Resolve(const std::string& path, const std::vector<Object
 
 void ObjectBuilder::Finish(const std::vector<Object*>& pathRoots) {
   const std::vector<Object*>& roots = pathRoots.empty() ? built_ : pathRoots;
-  const PathResolver resolve = [&](const std::string& path) {
-    Object* found = Resolve(path, roots);
-    return found ? found->handle() : ObjectHandle{};
-  };
   for (const PendingField& p : pending_) {
+    const PathResolver resolve = [&](const std::string& path) {
+      Object* found = Resolve(path, p.scope, roots);
+      return found ? found->handle() : ObjectHandle{};
+    };
     const std::string error = p.field->read(*p.component, p.value, resolve);
     if (!error.empty()) {
       LogError("{}: {}.{} on \"{}\": {}; default kept", p.where, p.component->typeName(),

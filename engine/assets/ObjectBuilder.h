@@ -34,9 +34,11 @@ class ObjectBuilder {
   ObjectBuilder(World& world, std::string source, TemplateSource templates);
 
   // Builds one node under `parent` (null: a root). The result is not created yet: call Finish.
-  Object* Build(const nlohmann::json& node, Object* parent);
-  // Applies the collected field values, resolving object paths against `pathRoots` (a path's
-  // first segment names one of them, or is relative to the first), then runs creation hooks.
+  // `isTemplate`: the node is a template's root, so paths in its fields are the template's own.
+  Object* Build(const nlohmann::json& node, Object* parent, bool isTemplate = false);
+  // Applies the collected field values, then runs creation hooks. A path written inside a
+  // template is relative to that template's instance root (or starts with the root's name);
+  // a path written in a scene names one of `pathRoots` first, or is relative to the first.
   void Finish(const std::vector<Object*>& pathRoots);
 
  private:
@@ -45,14 +47,19 @@ class ObjectBuilder {
     const FieldInfo* field;
     nlohmann::json value;
     std::string where;
+    Object* scope;  // the template instance the value was written in; null in a scene
   };
 
-  Object* BuildNode(const nlohmann::json& node, Object* parent, int depth, const std::string& where);
+  Object* BuildNode(const nlohmann::json& node, Object* parent, int depth, const std::string& where,
+                    Object* scope, bool startsScope);
   void ApplyNodeHeader(const nlohmann::json& node, Object& object, const std::string& where);
-  void AddComponents(const nlohmann::json& list, Object& object, const std::string& where);
-  void QueueFields(const nlohmann::json& fields, Component& component, const std::string& where);
-  void AddChildren(const nlohmann::json& list, Object& object, int depth, const std::string& where);
-  Object* Resolve(const std::string& path, const std::vector<Object*>& roots) const;
+  void AddComponents(const nlohmann::json& list, Object& object, const std::string& where,
+                     Object* scope);
+  void QueueFields(const nlohmann::json& fields, Component& component, const std::string& where,
+                   Object* scope);
+  void AddChildren(const nlohmann::json& list, Object& object, int depth, const std::string& where,
+                   Object* scope);
+  Object* Resolve(const std::string& path, Object* scope, const std::vector<Object*>& roots) const;
 
   World& world_;
   std::string source_;

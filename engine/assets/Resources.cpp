@@ -66,7 +66,7 @@ Object* Resources::Instantiate(std::string_view name, const glm::vec3& position,
   if (!source) return nullptr;
   ObjectBuilder builder(world_, "template \"" + std::string(name) + "\"",
                         [this](const std::string& n) { return Load(n); });
-  Object* root = builder.Build(*source, nullptr);
+  Object* root = builder.Build(*source, nullptr, true);
   if (!root) return nullptr;
   if (parent) root->SetParent(parent, false);
   root->SetPosition(position);

@@ -19,7 +19,13 @@ class SceneTest : public ::testing::Test {
 };
 
 TEST_F(SceneTest, LoadsRootsWithCrossRootPaths) {
+  LogCapture log;
   ASSERT_TRUE(scenes.LoadScene("First"));
+  EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+  // A path inside a template stays the template's own, wherever the instance stands in the scene.
+  Object* robot = world.Find("Robot");
+  ASSERT_NE(robot, nullptr);
+  EXPECT_EQ(robot->GetComponent<AssetProbe>()->muzzle.get(), robot->FindChild("Barrel/Muzzle"));
   Object* stage = world.Find("Stage");
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->GetComponent<AssetProbe>()->muzzle.get(), world.FindPath("Robot/Barrel/Muzzle"));
