@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, BattleBeginTest,
                                            BeginCase{2, Status::Invincible, Status::Normal, 1},
                                            BeginCase{9, Status::Normal, Status::Normal, 5}));
 
+TEST_F(BattleFlowTest, TheMainSceneRobotsFollowTheirProgramsAndFight) {
+  players().GameStart();
+  ASSERT_TRUE(RunToBegin());
+  const float start = glm::distance(players().RobotObject(1)->position(),
+                                    players().RobotObject(2)->position());
+  Frames(500);  // ten seconds of the fight
+  const float now = glm::distance(players().RobotObject(1)->position(),
+                                  players().RobotObject(2)->position());
+  EXPECT_LT(now, start - 5.0f) << "both programs open with moving forward";
+  EXPECT_LT(Core(1).hp + Core(2).hp, 200.0f) << "the planks reach";
+}
+
 TEST_F(BattleFlowTest, ASharedRecordGetsItsOwnCopyBeforeTheRuleIsMirrored) {
   DataPlayerPtr same = Level(0);
   same->robotRules = 1;
