@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/EulerAngles.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -15,6 +18,7 @@ KESTROM_REGISTER_COMPONENT(Animator);
 
 void Animator::Describe(ComponentDescriptor<Animator>& d) {
   d.Field("events", &Animator::events)
+      .Field("poses", &Animator::poses)
       .Operation("SetTrigger", &Animator::SetTrigger)
       .Operation("ResetTrigger", &Animator::ResetTrigger);
 }
@@ -46,6 +50,32 @@ void Animator::Begin(const std::string& trigger) {
   std::stable_sort(
       pending_.begin(), pending_.end(),
       [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  track_.clear();
+  for (const AnimationPose& p : poses) {
+    if (p.trigger == trigger) track_.push_back(p);
+  }
+  std::stable_sort(track_.begin(), track_.end(),
+                   [](const AnimationPose& a, const AnimationPose& b) { return a.time < b.time; });
+}
+
+void Animator::ApplyPose(double elapsed) {
+  if (track_.empty()) return;
+  std::size_t next = 0;
+  while (next < track_.size() && track_[next].time <= elapsed) ++next;
+  glm::quat rotation;
+  if (next == 0) {
+    rotation = EulerDegreesToQuat(track_.front().rotation);
+  } else if (next == track_.size()) {
+    rotation = EulerDegreesToQuat(track_.back().rotation);
+    track_.clear();  // the pose holds from here on
+  } else {
+    const AnimationPose& from = track_[next - 1];
+    const AnimationPose& to = track_[next];
+    const double span = static_cast<double>(to.time) - from.time;
+    const float t = span > 0.0 ? static_cast<float>((elapsed - from.time) / span) : 1.0f;
+    rotation = glm::slerp(EulerDegreesToQuat(from.rotation), EulerDegreesToQuat(to.rotation), t);
+  }
+  object().SetLocalRotation(rotation);
 }
 
 void Animator::Update() {
@@ -55,6 +85,7 @@ void Animator::Update() {
   for (const std::string& trigger : taken) Begin(trigger);
 
   const double elapsed = time().now() - startedAt_ + kTimeTolerance;
+  ApplyPose(elapsed);
   std::size_t due = 0;
   while (due < pending_.size() && pending_[due].time <= elapsed) ++due;
   if (due == 0) return;

@@ -81,3 +81,49 @@ TEST_F(AnimatorTest, MalformedEventsAreRejectedWithAReason) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AnimatorPoseTest, PoseKeysTurnTheObjectThroughTheSwingAndHoldTheLastKey) {
+  World world;
+  Object& arm = world.CreateObject("Arm");
+  auto* animator = arm.AddComponent<Animator>();
+  const nlohmann::json poses = nlohmann::json::parse(R"([
+    {"trigger": "swing", "time": 0.2, "rotation": [0, 90, 0]},
+    {"trigger": "swing", "time": 0.0, "rotation": [0, 0, 0]},
+    {"trigger": "swing", "time": 0.4, "rotation": [0, 0, 0]},
+    {"trigger": "other", "time": 0.0, "rotation": [0, -45, 0]}
+  ])");
+  ASSERT_EQ(animator->info().Field("poses")->read(*animator, poses, {}), "");
+  world.Frame(0.02);
+  animator->SetTrigger("swing");
+  world.Frame(0.02);  // taken up: elapsed 0
+  auto yaw = [&] { return arm.localEulerAngles().y; };
+  EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
+  for (int i = 0; i < 5; ++i) world.Frame(0.02);  // elapsed 0.1: halfway to the first key
+  EXPECT_NEAR(yaw(), 45.0f, 1e-2f);
+  for (int i = 0; i < 5; ++i) world.Frame(0.02);  // 0.2: the keys are read in time order
+  EXPECT_NEAR(yaw(), 90.0f, 1e-2f);
+  for (int i = 0; i < 15; ++i) world.Frame(0.02);
+  EXPECT_NEAR(yaw(), 0.0f, 1e-2f);
+  // Once the track is over, code may turn the object again and the animator leaves it be.
+  arm.SetLocalEulerAngles({0, 10, 0});
+  world.Frame(0.02);
+  EXPECT_NEAR(yaw(), 10.0f, 1e-2f);
+}
+
+TEST(AnimatorPoseTest, AMalformedPoseKeyIsRefused) {
+  World world;
+  auto* animator = world.CreateObject("Arm").AddComponent<Animator>();
+  for (const char* bad : {R"([{"trigger": "swing", "rotation": [0, 90]}])",
+                          R"([{"trigger": "swing", "time": -1, "rotation": [0, 0, 0]}])",
+                          R"([{"time": 0, "rotation": [0, 0, 0]}])", R"([7])"}) {
+    EXPECT_NE(animator->info().Field("poses")->read(*animator, nlohmann::json::parse(bad), {}), "")
+        << bad;
+  }
+  EXPECT_TRUE(animator->poses.empty());
+}
+
+}  // namespace
+}  // namespace engine
