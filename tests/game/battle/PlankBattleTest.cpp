@@ -61,3 +61,29 @@ TEST(PlankBattleTest, TheSameSeedFightsTheSameBattle) {
 
 }  // namespace
 }  // namespace kestrom::testing
+
+namespace kestrom::testing {
+namespace {
+
+// The swing animation sweeps the plank out of its reach and back, so a plank that stays on an
+// enemy in reach lands once per swing, not only when the robots first meet.
+TEST(PlankBattleTest, APlankInReachLandsOncePerSwing) {
+  BattleArena arena;
+  arena.PrepareBattle();
+  arena.BeginBattle();
+  engine::World& world = arena.world;
+  world.Send(arena.Robot(1), msg::MoveForward, {}, engine::Required::Yes);
+  world.Send(arena.Robot(2), msg::MoveForward, {}, engine::Required::Yes);
+  ASSERT_TRUE(arena.runner.RunUntil([&] { return arena.Core(2).hp < 100.0f; }, 500));
+  arena.Core(1).Stop();
+  arena.Core(2).Stop();
+  const float before = arena.Core(2).hp;
+  world.Send(*arena.Robot(1).FindChild("LeftArm"), msg::ArmOn, {}, engine::Required::Yes);
+  arena.Seconds(3.0);
+  // attackRate 1 s: three or four swings in three seconds, each landing 1.5.
+  EXPECT_GE(before - arena.Core(2).hp, 3 * 1.5f);
+  EXPECT_LE(before - arena.Core(2).hp, 4 * 1.5f);
+}
+
+}  // namespace
+}  // namespace kestrom::testing
