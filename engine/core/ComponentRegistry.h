@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Value.h"
 
@@ -32,8 +33,16 @@ struct OperationInfo {
   std::function<bool(Component&, const Value&)> invoke;
 };
 
+// Which per-frame hooks a class overrides; the frame loop skips the others.
+enum ComponentHooks : unsigned {
+  kHookFixedUpdate = 1u << 0,
+  kHookUpdate = 1u << 1,
+  kHookLateUpdate = 1u << 2,
+};
+
 struct ComponentInfo {
   std::string name;
+  unsigned hooks = 0;  // ComponentHooks
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
@@ -126,6 +135,11 @@ bool ComponentRegistry::Register(std::string name) {
   info.name = std::move(name);
   info.type = typeid(T);
   info.create = [] { return std::make_unique<T>(); };
+  // `&T::Update` names Component's own hook unless T (or a base between) declares one.
+  using Hook = void (Component::*)();
+  if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) info.hooks |= kHookFixedUpdate;
+  if (!std::is_same_v<decltype(&T::Update), Hook>) info.hooks |= kHookUpdate;
+  if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) info.hooks |= kHookLateUpdate;
   ComponentInfo& stored = Add(std::move(info));
   ComponentDescriptor<T> descriptor(stored);
   T::Describe(descriptor);

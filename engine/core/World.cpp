@@ -206,6 +206,7 @@ void World::RunCreation(Object& root) {
     for (const auto& c : o->components_) {
       if (!c->created_) {
         c->created_ = true;
+        ++o->unstartedCount_;
         fresh.push_back(c.get());
       }
     }
@@ -245,35 +246,38 @@ void World::Frame(double unscaledDelta) {
   const int steps = time_.BeginFrame(unscaledDelta);
   RunStarts();
   RunFixedSteps(steps);
-  RunUpdates(&Component::Update, "Update");
+  RunUpdates(&Component::Update, kHookUpdate, "Update");
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(*this);
   RunScheduled();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AdvanceTweens(*this);
-  RunUpdates(&Component::LateUpdate, "LateUpdate");
+  RunUpdates(&Component::LateUpdate, kHookLateUpdate, "LateUpdate");
   FlushDestroyed();
 }
 
 void World::RunStarts() {
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Object* o = order_[i];
+    if (o->unstartedCount_ == 0) continue;
     for (std::size_t k = 0; k < o->components_.size(); ++k) {
       if (!o->activeInHierarchy()) break;
       Component* c = o->components_[k].get();
       if (!c->created_ || c->started_) continue;
       c->started_ = true;
+      --o->unstartedCount_;
       Guard(*c, "Start", [c] { c->Start(); });
     }
   }
 }
 
-void World::RunUpdates(void (Component::*hook)(), const char* name) {
+void World::RunUpdates(void (Component::*hook)(), unsigned hookBit, const char* name) {
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Object* o = order_[i];
+    if (!(o->hooks_ & hookBit)) continue;
     for (std::size_t k = 0; k < o->components_.size(); ++k) {
       // Read at each call: a component may hide its own object for the rest of the frame.
       if (!o->activeInHierarchy()) break;
       Component* c = o->components_[k].get();
-      if (!c->started_) continue;
+      if (!c->started_ || !(c->info_->hooks & hookBit)) continue;
       try {
         (c->*hook)();
       } catch (const std::exception& e) {
@@ -288,7 +292,7 @@ void World::RunUpdates(void (Component::*hook)(), const char* name) {
 void World::RunFixedSteps(int steps) {
   for (int s = 0; s < steps; ++s) {
     time_.inFixedStep_ = true;
-    RunUpdates(&Component::FixedUpdate, "FixedUpdate");
+    RunUpdates(&Component::FixedUpdate, kHookFixedUpdate, "FixedUpdate");
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepBodies(*this);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepContacts(*this);
     time_.inFixedStep_ = false;

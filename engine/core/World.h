@@ -114,7 +114,7 @@ class World {
 
   void RunStarts();
   void RunFixedSteps(int steps);
-  void RunUpdates(void (Component::*hook)(), const char* name);
+  void RunUpdates(void (Component::*hook)(), unsigned hookBit, const char* name);
   void RunScheduled();
   void FlushDestroyed();
   void ActivationChanged(Object& object, bool nowActive);

@@ -205,3 +205,32 @@ TEST(ActiveInHierarchyTest, FollowsFlagsAndParentChangesThroughTheWholeSubtree) 
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The frame loop skips hooks a class does not override; one inherited from a base between
+// counts as overridden.
+class CountingBase : public Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+class InheritsItsUpdate : public CountingBase {
+ public:
+  static void Describe(ComponentDescriptor<InheritsItsUpdate>&) {}
+};
+KESTROM_REGISTER_COMPONENT(InheritsItsUpdate);
+
+TEST(HookSkippingTest, AnUpdateInheritedFromABaseStillRuns) {
+  World world;
+  auto* c = world.CreateObject("o").AddComponent<InheritsItsUpdate>();
+  EXPECT_EQ(c->info().hooks & kHookUpdate, kHookUpdate);
+  EXPECT_EQ(c->info().hooks & kHookLateUpdate, 0u);
+  world.Frame(0.02);
+  world.Frame(0.02);
+  EXPECT_EQ(c->updates, 2);
+}
+
+}  // namespace
+}  // namespace engine::testing
