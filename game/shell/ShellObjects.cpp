@@ -5,7 +5,7 @@
 namespace kestrom {
 
 void SetLabelText(const engine::ObjectHandle& holder, std::string_view text) {
-  if (auto* label = ComponentOf<engine::ui::UILabel>(holder)) label->SetText(text);
+  if (auto* label = ComponentOn<engine::ui::UILabel>(holder)) label->SetText(text);
 }
 
 }  // namespace kestrom

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "game/battle/ComponentOn.h"
 
 namespace kestrom {
 
@@ -11,12 +12,6 @@ namespace kestrom {
 // a scene may leave out a screen it does not use.
 inline void Show(const engine::ObjectHandle& screen, bool on) {
   if (engine::Object* o = screen.get()) o->SetActive(on);
-}
-
-template <typename T>
-T* ComponentOf(const engine::ObjectHandle& holder) {
-  engine::Object* o = holder.get();
-  return o ? o->GetComponent<T>() : nullptr;
 }
 
 // Writes `text` into the label on `holder`, if there is one.

@@ -56,7 +56,7 @@ void UIBattleManager::Describe(engine::ComponentDescriptor<UIBattleManager>& d) 
 KESTROM_REGISTER_COMPONENT(UIBattleManager);
 
 PlayerManager* UIBattleManager::Players() const {
-  if (auto* found = ComponentOf<PlayerManager>(playerManager)) return found;
+  if (auto* found = ComponentOn<PlayerManager>(playerManager)) return found;
   return world().FindComponent<PlayerManager>();
 }
 
@@ -67,7 +67,7 @@ void UIBattleManager::ShowOnlyRule(int rule) {
 }
 
 void UIBattleManager::RulesPanelAppear() {
-  if (auto* shell = ComponentOf<UIManager>(uiManager)) {
+  if (auto* shell = ComponentOn<UIManager>(uiManager)) {
     shell->SetTimeScale(1);
   } else {
     world().time().SetTimeScale(1.0f);
@@ -124,13 +124,13 @@ void UIBattleManager::GameStart() {
     engine::LogError("UIBattleManager: no PlayerManager; the battle cannot begin");
   }
   // The clock runs from the next frame.
-  if (auto* clock = ComponentOf<UICountDownTime>(timer)) clock->isBegin = true;
+  if (auto* clock = ComponentOn<UICountDownTime>(timer)) clock->isBegin = true;
 }
 
 void UIBattleManager::Reset() {
   Show(LabelEnvir, false);
   for (const engine::ObjectHandle* digit : {&num1, &num2, &num3, &LabelStart}) {
-    if (auto* tween = ComponentOf<engine::ui::UIScaleTween>(*digit)) {
+    if (auto* tween = ComponentOn<engine::ui::UIScaleTween>(*digit)) {
       tween->ResetToBeginning();
       tween->SetEnabled(true);
     }
@@ -147,11 +147,11 @@ void UIBattleManager::SetLabelEnvir(int id) {
 
 void UIBattleManager::NoEffectHint() {
   Show(noEffectHint, true);
-  if (auto* tween = ComponentOf<engine::ui::UIAlphaTween>(noEffectHint)) tween->PlayForward();
+  if (auto* tween = ComponentOn<engine::ui::UIAlphaTween>(noEffectHint)) tween->PlayForward();
 }
 
 void UIBattleManager::DisableHint() {
-  if (auto* tween = ComponentOf<engine::ui::UIAlphaTween>(noEffectHint)) tween->ResetToBeginning();
+  if (auto* tween = ComponentOn<engine::ui::UIAlphaTween>(noEffectHint)) tween->ResetToBeginning();
   Show(noEffectHint, false);
 }
 
@@ -161,7 +161,7 @@ void UIBattleManager::InitPanel() {
 }
 
 void UIBattleManager::Review(int value) {
-  auto* request = ComponentOf<WinRequest>(winRequest);
+  auto* request = ComponentOn<WinRequest>(winRequest);
   if (!request) {
     engine::LogError("UIBattleManager: no WinRequest; the review is not sent");
     return;

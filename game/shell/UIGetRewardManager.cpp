@@ -111,14 +111,14 @@ void UIGetRewardManager::InitGem(int num) {
   SetShown(world(), labelNoGet, false);
   SetShown(world(), labelGet, true);
   ShowOnly(gem);
-  if (auto* label = ComponentOf<engine::ui::UILabel>(gemNum)) label->SetText(fmt::format("{}", num));
+  if (auto* label = ComponentOn<engine::ui::UILabel>(gemNum)) label->SetText(fmt::format("{}", num));
 }
 
 void UIGetRewardManager::InitGold(int num) {
   SetShown(world(), labelNoGet, false);
   SetShown(world(), labelGet, true);
   ShowOnly(gold);
-  if (auto* label = ComponentOf<engine::ui::UILabel>(goldNum)) label->SetText(fmt::format("{}", num));
+  if (auto* label = ComponentOn<engine::ui::UILabel>(goldNum)) label->SetText(fmt::format("{}", num));
 }
 
 void UIGetRewardManager::FxPlay() { CallLater("Effect", 1.0); }

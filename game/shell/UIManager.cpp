@@ -63,7 +63,7 @@ KESTROM_REGISTER_COMPONENT(UIManager);
 void UIManager::OnCreate() { timeScale = 1; }
 
 PlayerManager* UIManager::Players() const {
-  if (auto* found = ComponentOf<PlayerManager>(playerManager)) return found;
+  if (auto* found = ComponentOn<PlayerManager>(playerManager)) return found;
   return world().FindComponent<PlayerManager>();
 }
 
@@ -88,7 +88,7 @@ void UIManager::EnterBattleHiding(const engine::ObjectHandle& leaving) {
   Show(UI_battle, true);
   Show(UI_WinRequestPanel, false);
   Show(buttonExit, true);
-  if (auto* battle = ComponentOf<UIBattleManager>(UI_battle)) {
+  if (auto* battle = ComponentOn<UIBattleManager>(UI_battle)) {
     battle->RulesPanelAppear();
   } else {
     engine::LogError("UIManager: the battle screen has no UIBattleManager; no count starts");
@@ -165,7 +165,7 @@ void UIManager::OpenGetUI() {
   const PlayerManager* players = Players();
   const bool noReward = players && (players->gameType == PlayerManager::GameType::Friendly ||
                                     players->gameType == PlayerManager::GameType::Test);
-  auto* reward = ComponentOf<UIGetRewardManager>(UI_GetReward);
+  auto* reward = ComponentOn<UIGetRewardManager>(UI_GetReward);
   if (reward) {
     Show(reward->labelNoGet, noReward);
     Show(reward->labelGet, !noReward);
@@ -198,7 +198,7 @@ void UIManager::ChangeTimeScale() {
 
 namespace {
 void PlayOrStop(const engine::ObjectHandle& music, bool play) {
-  if (auto* source = ComponentOf<engine::AudioSource>(music)) {
+  if (auto* source = ComponentOn<engine::AudioSource>(music)) {
     if (play) {
       source->Play();
     } else {
