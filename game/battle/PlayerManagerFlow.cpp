@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/UILabel.h"
 #include "game/battle/BattleRules.h"
+#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/EnvironmentManger.h"
 #include "game/battle/InitializePlayer.h"
@@ -19,28 +19,12 @@
 #include "game/net/WinRequest.h"
 #include "game/projectiles/BulletManager.h"
 #include "game/records/DataBase.h"
+#include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
 #include "game/shell/UICountDownTime.h"
 #include "game/shell/UIManager.h"
 
 namespace kestrom {
-namespace {
-
-template <typename T>
-T* On(const engine::ObjectHandle& holder) {
-  engine::Object* o = holder.get();
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const engine::ObjectHandle& holder, bool on) {
-  if (engine::Object* o = holder.get()) o->SetActive(on);
-}
-
-void WriteLabel(const engine::ObjectHandle& holder, const std::string& text) {
-  if (auto* label = On<engine::ui::UILabel>(holder)) label->SetText(text);
-}
-
-}  // namespace
 
 void PlayerManager::DescribeFlow(engine::ComponentDescriptor<PlayerManager>& d) {
   d.Field("player1", &PlayerManager::player1)
@@ -107,7 +91,7 @@ CoreSystem* PlayerManager::Core(int side) const {
 }
 
 UIManager* PlayerManager::Shell() const {
-  if (auto* found = On<UIManager>(uiManager)) return found;
+  if (auto* found = ComponentOn<UIManager>(uiManager)) return found;
   return world().FindComponent<UIManager>();
 }
 
@@ -172,10 +156,12 @@ void PlayerManager::GameStart() {
     return;
   }
   gameType = GameType::Normal;
-  if (auto* hazards = On<EnvironmentManger>(environmentManager)) {
+  if (auto* hazards = ComponentOn<EnvironmentManger>(environmentManager)) {
     hazards->SetEnvironment(user->Environment);
   }
-  if (auto* screen = On<UIBattleManager>(battleManager)) screen->SetLabelEnvir(user->Environment);
+  if (auto* screen = ComponentOn<UIBattleManager>(battleManager)) {
+    screen->SetLabelEnvir(user->Environment);
+  }
   BeginStanding();
   if (UIManager* shell = Shell()) shell->EnterBattle();
   isGameover = false;
@@ -329,12 +315,12 @@ void PlayerManager::BattleBegin() {
 }
 
 void PlayerManager::StartCountDown() {
-  SetActive(CountDownTimer, true);
-  if (auto* clock = On<UICountDownTime>(CountDownTimer)) clock->ResetTime();
+  Show(CountDownTimer, true);
+  if (auto* clock = ComponentOn<UICountDownTime>(CountDownTimer)) clock->ResetTime();
 }
 
 void PlayerManager::ClearProjectiles() {
-  if (auto* registry = On<BulletManager>(bulletManager)) {
+  if (auto* registry = ComponentOn<BulletManager>(bulletManager)) {
     registry->ClearBulletList();
   } else if (auto* found = world().FindComponent<BulletManager>()) {
     found->ClearBulletList();
@@ -357,7 +343,7 @@ void PlayerManager::GameOver(const std::string& loserTag) {
   if (shell) shell->CloseBattleExitButton();
   if (CoreSystem* core = Core(1)) core->StopAction();
   if (CoreSystem* core = Core(2)) core->StopAction();
-  SetActive(CountDownTimer, false);
+  Show(CountDownTimer, false);
   ClearProjectiles();
   // The first fight of a two-robot replay always counts as won by the "Player1" side.
   if (gameType == GameType::ArenaReplay && arenaRobotNumMax == 2 && arenaRobotNum == 1) {
@@ -386,7 +372,7 @@ void PlayerManager::SendWinRequest() {
     isWin = true;
     switch (gameType) {
       case GameType::Normal:
-        if (auto* request = On<WinRequest>(winRequest)) request->DefaultRequest();
+        if (auto* request = ComponentOn<WinRequest>(winRequest)) request->DefaultRequest();
         break;
       case GameType::Friendly:
       case GameType::Test:
@@ -412,14 +398,14 @@ void PlayerManager::SendWinRequest() {
 
 void PlayerManager::FinishRun() {
   isGameover = true;
-  SetActive(CountDownTimer, false);
+  Show(CountDownTimer, false);
   ClearProjectiles();
   winner = "Player2";
   ShowGameOverPanel();
 }
 
 void PlayerManager::HideWinRequestPanel() {
-  if (UIManager* shell = Shell()) SetActive(shell->UI_WinRequestPanel, false);
+  if (UIManager* shell = Shell()) Show(shell->UI_WinRequestPanel, false);
 }
 
 void PlayerManager::ArenaWin() {
@@ -429,7 +415,7 @@ void PlayerManager::ArenaWin() {
     ArenaStart();
     return;
   }
-  if (auto* request = On<ArenaWinRequest>(arenaWinRequest)) request->DefaultRequest();
+  if (auto* request = ComponentOn<ArenaWinRequest>(arenaWinRequest)) request->DefaultRequest();
   arenaRobotNum = 1;
   FinishRun();
 }
@@ -441,7 +427,9 @@ void PlayerManager::ChallengeWin() {
     ChallengeStart();
     return;
   }
-  if (auto* request = On<ChallengeWinRequest>(challengeWinRequest)) request->DefaultRequest();
+  if (auto* request = ComponentOn<ChallengeWinRequest>(challengeWinRequest)) {
+    request->DefaultRequest();
+  }
   challengeRobot = 1;
   FinishRun();
 }
@@ -481,7 +469,7 @@ void PlayerManager::RemoveBothAndRestore() {
 
 void PlayerManager::Exit() {
   RemoveBothAndRestore();
-  SetActive(CountDownTimer, false);
+  Show(CountDownTimer, false);
   ClearProjectiles();
 }
 
@@ -489,21 +477,21 @@ void PlayerManager::StageClear() { RemoveBothAndRestore(); }
 
 void PlayerManager::SetGoldAndGem() {
   if (!user) return;
-  WriteLabel(goldLabel, fmt::format("{}", user->Gold));
-  WriteLabel(gemLabel, fmt::format("{}", user->Gem));
+  SetLabelText(goldLabel, fmt::format("{}", user->Gold));
+  SetLabelText(gemLabel, fmt::format("{}", user->Gem));
 }
 
 void PlayerManager::SetHintText() {
   if (!user) return;
-  const DataBase* catalogue = On<DataBase>(dataBase);
+  const DataBase* catalogue = ComponentOn<DataBase>(dataBase);
   if (!catalogue) catalogue = world().FindComponent<DataBase>();
   if (!catalogue) return;
   const auto keys = catalogue->StageHint(user->EnemyTodayNum, user->IsInTutorial);
   if (!keys) return;
   const auto* localization = world().GetService<engine::ui::Localization>();
   auto text = [&](const std::string& key) { return localization ? localization->Get(key) : key; };
-  WriteLabel(titleLabel, text(keys->title));
-  WriteLabel(textLabel, text(keys->text) + (keys->bonus ? text(*keys->bonus) : std::string()));
+  SetLabelText(titleLabel, text(keys->title));
+  SetLabelText(textLabel, text(keys->text) + (keys->bonus ? text(*keys->bonus) : std::string()));
 }
 
 void PlayerManager::RetryTimeAdd() {

@@ -8,8 +8,8 @@
 
 namespace kestrom {
 
-// Screens are shown and hidden by activating their root; an unset reference is skipped, since
-// a scene may leave out a screen it does not use.
+// Screens and widgets are shown and hidden by activating their root; an unset reference is
+// skipped, since a scene may leave out a piece it does not use.
 inline void Show(const engine::ObjectHandle& screen, bool on) {
   if (engine::Object* o = screen.get()) o->SetActive(on);
 }

@@ -14,14 +14,6 @@
 
 namespace kestrom {
 
-namespace {
-
-void SetShown(engine::World& world, const engine::ObjectHandle& handle, bool shown) {
-  if (engine::Object* object = world.Get(handle)) object->SetActive(shown);
-}
-
-}  // namespace
-
 void UIGetRewardManager::Describe(engine::ComponentDescriptor<UIGetRewardManager>& d) {
   d.Field("itemGetPart", &UIGetRewardManager::itemGetPart)
       .Field("itemGetAI", &UIGetRewardManager::itemGetAI)
@@ -46,7 +38,7 @@ void UIGetRewardManager::Describe(engine::ComponentDescriptor<UIGetRewardManager
 
 void UIGetRewardManager::ShowOnly(const engine::ObjectHandle& face) {
   for (const engine::ObjectHandle* each : {&itemGetPart, &itemGetAI, &gem, &gold}) {
-    SetShown(world(), *each, *each == face);
+    Show(*each, *each == face);
   }
 }
 
@@ -66,13 +58,12 @@ void UIGetRewardManager::SetLocalizedText(const engine::ObjectHandle& label,
 }
 
 void UIGetRewardManager::InitItem(const InventoryItemDB& item) {
-  SetShown(world(), labelNoGet, false);
-  SetShown(world(), labelGet, true);
+  Show(labelNoGet, false);
+  Show(labelGet, true);
 
   const auto kind = InventoryTypeFromWire(item.InventoryType);
   if (!kind || *kind == InventoryTypeCode::Plan) return;  // no face for it
-  engine::Object* catalogueHolder = world().Get(data);
-  const DataBase* catalogue = catalogueHolder ? catalogueHolder->GetComponent<DataBase>() : nullptr;
+  const DataBase* catalogue = ComponentOn<DataBase>(data);
   if (!catalogue) {
     engine::LogError("UIGetRewardManager: no item catalogue; the reward is not shown");
     return;
@@ -100,25 +91,24 @@ void UIGetRewardManager::InitItem(const InventoryItemDB& item) {
   }
   ShowOnly(itemGetPart);
   SetLocalizedText(partName, part->name);
-  engine::Object* iconHolder = world().Get(partIcon);
-  if (auto* icon = iconHolder ? iconHolder->GetComponent<engine::ui::UISprite>() : nullptr) {
+  if (auto* icon = ComponentOn<engine::ui::UISprite>(partIcon)) {
     icon->SetAtlas(part->iconAtlas);
     icon->SetSpriteName(part->iconName);
   }
 }
 
 void UIGetRewardManager::InitGem(int num) {
-  SetShown(world(), labelNoGet, false);
-  SetShown(world(), labelGet, true);
+  Show(labelNoGet, false);
+  Show(labelGet, true);
   ShowOnly(gem);
-  if (auto* label = ComponentOn<engine::ui::UILabel>(gemNum)) label->SetText(fmt::format("{}", num));
+  SetLabelText(gemNum, fmt::format("{}", num));
 }
 
 void UIGetRewardManager::InitGold(int num) {
-  SetShown(world(), labelNoGet, false);
-  SetShown(world(), labelGet, true);
+  Show(labelNoGet, false);
+  Show(labelGet, true);
   ShowOnly(gold);
-  if (auto* label = ComponentOn<engine::ui::UILabel>(goldNum)) label->SetText(fmt::format("{}", num));
+  SetLabelText(goldNum, fmt::format("{}", num));
 }
 
 void UIGetRewardManager::FxPlay() { CallLater("Effect", 1.0); }
@@ -127,10 +117,10 @@ void UIGetRewardManager::Effect() { ++effectsPlayed; }
 
 void UIGetRewardManager::InitPanel() {
   ShowOnly({});
-  SetShown(world(), labelArenaNeedUpdate, false);
+  Show(labelArenaNeedUpdate, false);
 }
 
-void UIGetRewardManager::ArenaNeedUpdate() { SetShown(world(), labelArenaNeedUpdate, true); }
+void UIGetRewardManager::ArenaNeedUpdate() { Show(labelArenaNeedUpdate, true); }
 
 KESTROM_REGISTER_COMPONENT(UIGetRewardManager);
 

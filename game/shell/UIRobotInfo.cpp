@@ -6,22 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UIAlphaTween.h"
-#include "engine/ui/UILabel.h"
 #include "game/battle/ComponentOn.h"
 #include "game/battle/LocalText.h"
 #include "game/battle/MessageNames.h"
+#include "game/shell/ShellObjects.h"
 
 namespace kestrom {
 
 namespace {
-
-void SetLabel(const engine::ObjectHandle& label, const std::string& text) {
-  if (auto* shown = ComponentOn<engine::ui::UILabel>(label)) shown->SetText(text);
-}
-
-void SetShown(const engine::ObjectHandle& object, bool shown) {
-  if (engine::Object* target = object.get()) target->SetActive(shown);
-}
 
 // Distances are shown with one decimal, rounded as the rest of the UI rounds.
 std::string OneDecimal(float value) {
@@ -61,31 +53,31 @@ void UIRobotInfo::Describe(engine::ComponentDescriptor<UIRobotInfo>& d) {
 }
 
 void UIRobotInfo::ResetData() {
-  SetShown(distance, false);
-  SetLabel(leftArmAmmo, "");
-  SetLabel(RightArmAmmo, "");
-  SetShown(leftLackAmmoHint, false);
-  SetShown(rightLackAmmoHint, false);
-  SetShown(leftLackEnHint, false);
-  SetShown(rightLackEnHint, false);
-  SetLabel(coreTimer, "");
+  Show(distance, false);
+  SetLabelText(leftArmAmmo, "");
+  SetLabelText(RightArmAmmo, "");
+  Show(leftLackAmmoHint, false);
+  Show(rightLackAmmoHint, false);
+  Show(leftLackEnHint, false);
+  Show(rightLackEnHint, false);
+  SetLabelText(coreTimer, "");
   ifLeftLackEnHintIsOn = false;
   ifRightLackEnHintIsOn = false;
-  for (const engine::ObjectHandle& indicator : ifbutton) SetShown(indicator, true);
+  for (const engine::ObjectHandle& indicator : ifbutton) Show(indicator, true);
 }
 
 void UIRobotInfo::SetCoreTimre(int time) {
-  SetLabel(coreTimer, std::to_string(time));
+  SetLabelText(coreTimer, std::to_string(time));
 }
 
 void UIRobotInfo::SetLeftAmmo(int ammo) {
-  SetLabel(leftArmAmmo, std::to_string(ammo));
-  SetShown(leftLackAmmoHint, ammo <= 0);
+  SetLabelText(leftArmAmmo, std::to_string(ammo));
+  Show(leftLackAmmoHint, ammo <= 0);
 }
 
 void UIRobotInfo::SetRightAmmo(int ammo) {
-  SetLabel(RightArmAmmo, std::to_string(ammo));
-  SetShown(rightLackAmmoHint, ammo <= 0);
+  SetLabelText(RightArmAmmo, std::to_string(ammo));
+  Show(rightLackAmmoHint, ammo <= 0);
 }
 
 void UIRobotInfo::ShowEnergyHint(engine::ObjectHandle& hint, bool& isOn,
@@ -93,7 +85,7 @@ void UIRobotInfo::ShowEnergyHint(engine::ObjectHandle& hint, bool& isOn,
   // A hint already showing is neither restarted nor extended.
   if (isOn) return;
   isOn = true;
-  SetShown(hint, true);
+  Show(hint, true);
   if (auto* fade = ComponentOn<engine::ui::UIAlphaTween>(hint)) fade->ResetToBeginning();
   CallLater(disableOperation, kEnergyHintSeconds);
 }
@@ -107,22 +99,23 @@ void UIRobotInfo::ViewRightEnLackHint() {
 }
 
 void UIRobotInfo::DisableLeftEnHint() {
-  SetShown(leftLackEnHint, false);
+  Show(leftLackEnHint, false);
   ifLeftLackEnHintIsOn = false;
 }
 
 void UIRobotInfo::DisableRightEnHint() {
-  SetShown(rightLackEnHint, false);
+  Show(rightLackEnHint, false);
   ifRightLackEnHintIsOn = false;
 }
 
 void UIRobotInfo::DistanceInfo(float dis) {
-  SetShown(distance, true);
-  SetLabel(distanceInfo, LocalText(world(), "UI_Battle_Distance_Info", {OneDecimal(dis)}));
+  Show(distance, true);
+  SetLabelText(distanceInfo, LocalText(world(), "UI_Battle_Distance_Info", {OneDecimal(dis)}));
 }
 
 void UIRobotInfo::DistanceWallInfo(float dis) {
-  SetLabel(distanceWallInfo, LocalText(world(), "UI_Battle_Wall_Distance_Info", {OneDecimal(dis)}));
+  SetLabelText(distanceWallInfo,
+               LocalText(world(), "UI_Battle_Wall_Distance_Info", {OneDecimal(dis)}));
 }
 
 }  // namespace kestrom
