@@ -97,19 +97,17 @@ void UIGetRewardManager::InitItem(const InventoryItemDB& item) {
   }
 }
 
-void UIGetRewardManager::InitGem(int num) {
+void UIGetRewardManager::ShowAmount(const engine::ObjectHandle& face,
+                                    const engine::ObjectHandle& number, int num) {
   Show(labelNoGet, false);
   Show(labelGet, true);
-  ShowOnly(gem);
-  SetLabelText(gemNum, fmt::format("{}", num));
+  ShowOnly(face);
+  SetLabelText(number, fmt::format("{}", num));
 }
 
-void UIGetRewardManager::InitGold(int num) {
-  Show(labelNoGet, false);
-  Show(labelGet, true);
-  ShowOnly(gold);
-  SetLabelText(goldNum, fmt::format("{}", num));
-}
+void UIGetRewardManager::InitGem(int num) { ShowAmount(gem, gemNum, num); }
+
+void UIGetRewardManager::InitGold(int num) { ShowAmount(gold, goldNum, num); }
 
 void UIGetRewardManager::FxPlay() { CallLater("Effect", 1.0); }
 

@@ -43,6 +43,7 @@ class UIGetRewardManager : public engine::Component {
 
  private:
   void ShowOnly(const engine::ObjectHandle& face);
+  void ShowAmount(const engine::ObjectHandle& face, const engine::ObjectHandle& number, int num);
   void SetLocalizedText(const engine::ObjectHandle& label, const std::string& key);
 };
 
