@@ -170,13 +170,6 @@ TEST(ActionCards, ACardOutsideABattleRobotCommandsNothing) {
   EXPECT_FALSE(log.Contains("no receiver", engine::LogLevel::Error));
 }
 
-struct EditCase {
-  const char* kind;
-  bool hasPara;
-  int stepFrom, stepTo;
-  int wrapFrom, wrapTo;
-};
-
 const EditCase kEditCases[] = {
     {"ThenPart_MoveForward", false, 0, 0, 0, 0},
     {"ThenPart_MoveBack", false, 0, 0, 0, 0},
@@ -211,10 +204,8 @@ TEST_P(ActionEditing, TellsTheEditorItemAndStepsItsParameter) {
   arena.world.Send(*card, msg::ViewButtonPara, {}, engine::Required::Yes);
   EXPECT_EQ(item.hasPara, c.hasPara);
 
-  arena.world.Send(*card, msg::Para, c.stepFrom, engine::Required::Yes);
-  arena.world.Send(*card, msg::ChangePara, {}, engine::Required::Yes);
-  arena.world.Send(*card, msg::Para, c.wrapFrom, engine::Required::Yes);
-  arena.world.Send(*card, msg::ChangePara, {}, engine::Required::Yes);
+  TapParameter(arena.world, *card, c.stepFrom);
+  TapParameter(arena.world, *card, c.wrapFrom);
 
   if (c.hasPara) {
     EXPECT_EQ(item.received, (std::vector<int>{c.stepTo, c.wrapTo}));

@@ -137,4 +137,9 @@ engine::Object* CardInEditor(engine::World& world, std::string_view cardName, bo
   return resources ? resources->Instantiate(cardName, {}, {1, 0, 0, 0}, &item) : nullptr;
 }
 
+void TapParameter(engine::World& world, engine::Object& card, int from) {
+  world.Send(card, msg::Para, from, engine::Required::Yes);
+  world.Send(card, msg::ChangePara, {}, engine::Required::Yes);
+}
+
 }  // namespace kestrom::testing

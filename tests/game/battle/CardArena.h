@@ -96,4 +96,16 @@ class ThenEditorItemProbe : public engine::Component {
 // Creates a card from its template under an editor item, as the garage does.
 engine::Object* CardInEditor(engine::World& world, std::string_view cardName, bool thenCard);
 
+// The garage's editing, per card kind: whether it offers a parameter, and how a tap steps it
+// (a plain step and the wrap at the top).
+struct EditCase {
+  const char* kind;
+  bool hasPara;
+  int stepFrom, stepTo;
+  int wrapFrom, wrapTo;
+};
+
+// One tap on the card's parameter button in the editor, with the parameter at `from`.
+void TapParameter(engine::World& world, engine::Object& card, int from);
+
 }  // namespace kestrom::testing

@@ -291,15 +291,6 @@ TEST_P(ConditionCapability, WithoutItTheCardShowsTheHintAndReportsNothing) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ConditionCapability, ::testing::ValuesIn(kCapabilities),
                          [](const auto& info) { return std::string(info.param.kind); });
 
-// The garage's editing messages, per kind: whether it offers a parameter, and how a tap steps
-// it (a plain step and the wrap at the top).
-struct EditCase {
-  const char* kind;
-  bool hasPara;
-  int stepFrom, stepTo;
-  int wrapFrom, wrapTo;
-};
-
 const EditCase kEditCases[] = {
     {"IfPart_HPGreater", true, 50, 60, 90, 10},
     {"IfPart_HPLess", true, 50, 60, 90, 10},
@@ -339,10 +330,8 @@ TEST_P(ConditionEditing, TellsTheEditorItemAndStepsItsParameter) {
   arena.world.Send(*card, msg::ViewButtonPara, {}, engine::Required::Yes);
   EXPECT_EQ(item.hasPara, c.hasPara);
 
-  arena.world.Send(*card, msg::Para, c.stepFrom, engine::Required::Yes);
-  arena.world.Send(*card, msg::ChangePara, {}, engine::Required::Yes);
-  arena.world.Send(*card, msg::Para, c.wrapFrom, engine::Required::Yes);
-  arena.world.Send(*card, msg::ChangePara, {}, engine::Required::Yes);
+  TapParameter(arena.world, *card, c.stepFrom);
+  TapParameter(arena.world, *card, c.wrapFrom);
 
   if (c.hasPara) {
     EXPECT_EQ(item.received, (std::vector<int>{c.stepTo, c.wrapTo}));
