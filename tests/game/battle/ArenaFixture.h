@@ -64,4 +64,13 @@ class BattleArena {
 
 class ArenaFixture : public ::testing::Test, public BattleArena {};
 
+// For tests that start mid-fight: the battle prepared and begun before each test.
+class BegunBattleFixture : public ArenaFixture {
+ protected:
+  void SetUp() override {
+    PrepareBattle();
+    BeginBattle();
+  }
+};
+
 }  // namespace kestrom::testing

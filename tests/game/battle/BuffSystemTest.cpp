@@ -15,12 +15,8 @@ namespace {
 using Type = Buff::BuffTypeEnum;
 using Status = CoreSystem::CoreStatus;
 
-class BuffSystemTest : public ArenaFixture {
+class BuffSystemTest : public BegunBattleFixture {
  protected:
-  void SetUp() override {
-    PrepareBattle();
-    BeginBattle();
-  }
   // Appends a buff template to the catalogue and answers its id.
   int Define(std::string name, Type type, float value, float lifeTime, bool hitRemove = false) {
     Buff buff;

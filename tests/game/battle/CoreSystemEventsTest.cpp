@@ -14,12 +14,8 @@ namespace {
 
 using Status = CoreSystem::CoreStatus;
 
-class CoreSystemEventsTest : public ArenaFixture {
+class CoreSystemEventsTest : public BegunBattleFixture {
  protected:
-  void SetUp() override {
-    PrepareBattle();
-    BeginBattle();
-  }
   std::string HpLabel(int side) {
     return ComponentOn<engine::ui::UILabel>(Core(side).numHP)->text();
   }

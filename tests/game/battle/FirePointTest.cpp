@@ -20,12 +20,8 @@ class LightCounter : public engine::Component {
 };
 KESTROM_REGISTER_COMPONENT(LightCounter);
 
-class FirePointTest : public ArenaFixture {
+class FirePointTest : public BegunBattleFixture {
  protected:
-  void SetUp() override {
-    PrepareBattle();
-    BeginBattle();
-  }
   // A flame at `at`, `depth` levels below an object tagged `side` (the module's own layout
   // puts the side five levels up).
   FirePoint& Flame(const std::string& side, int depth, glm::vec3 at) {
