@@ -151,6 +151,9 @@ class PlayerManager : public engine::Component {
   bool Assemble(int side, long long slot);
   bool RefuseWithoutUser(const char* start);
   bool AssemblyRefused(const char* start);
+  // Shows both robots, resets their cores and assembles Player1 from `slot1` and Player2 from
+  // `slot2`; false (robots hidden, the refusal logged for `start`) when either cannot be.
+  bool AssembleBoth(const char* start, long long slot1, long long slot2);
   void BeginStanding();
   void MirrorRule(int mirrored);
   void ClearProjectiles();

@@ -136,6 +136,13 @@ bool PlayerManager::AssemblyRefused(const char* start) {
   return false;
 }
 
+bool PlayerManager::AssembleBoth(const char* start, long long slot1, long long slot2) {
+  ShowRobots(true);
+  ResetCores();
+  if (!Assemble(1, slot1) || !Assemble(2, slot2)) return AssemblyRefused(start);
+  return true;
+}
+
 void PlayerManager::BeginStanding() {
   battleOver_ = false;
   isGameover = false;
@@ -149,12 +156,7 @@ void PlayerManager::GameStart() {
     isGameover = false;
     return;
   }
-  ShowRobots(true);
-  ResetCores();
-  if (!Assemble(1, kPlayerSlot) || !Assemble(2, kEnemySlot)) {
-    AssemblyRefused("GameStart");
-    return;
-  }
+  if (!AssembleBoth("GameStart", kPlayerSlot, kEnemySlot)) return;
   gameType = GameType::Normal;
   if (auto* hazards = ComponentOn<EnvironmentManger>(environmentManager)) {
     hazards->SetEnvironment(user->Environment);
@@ -174,12 +176,7 @@ void PlayerManager::TestStart() {
     if (engine::Object* menu = MMManager.get()) world().Send(*menu, "OpenTestPanelNoData");
     return;
   }
-  ShowRobots(true);
-  ResetCores();
-  if (!Assemble(1, kPlayerSlot) || !Assemble(2, kTestSlot)) {
-    AssemblyRefused("TestStart");
-    return;
-  }
+  if (!AssembleBoth("TestStart", kPlayerSlot, kTestSlot)) return;
   gameType = GameType::Test;
   BeginStanding();
   if (UIManager* shell = Shell()) shell->EnterBattle();
@@ -188,12 +185,7 @@ void PlayerManager::TestStart() {
 void PlayerManager::GameFriendStart() {
   if (RefuseWithoutUser("GameFriendStart")) return;
   gameType = GameType::Friendly;
-  ShowRobots(true);
-  ResetCores();
-  if (!Assemble(1, kPlayerSlot) || !Assemble(2, kFriendSlot)) {
-    AssemblyRefused("GameFriendStart");
-    return;
-  }
+  if (!AssembleBoth("GameFriendStart", kPlayerSlot, kFriendSlot)) return;
   BeginStanding();
   if (UIManager* shell = Shell()) shell->EnterFriendBattle();
 }
@@ -254,12 +246,7 @@ void PlayerManager::ChallengeStart() {
     AssemblyRefused("ChallengeStart");
     return;
   }
-  ShowRobots(true);
-  ResetCores();
-  if (!Assemble(1, kPlayerSlot) || !Assemble(2, challengeRobot + 6)) {
-    AssemblyRefused("ChallengeStart");
-    return;
-  }
+  if (!AssembleBoth("ChallengeStart", kPlayerSlot, challengeRobot + 6)) return;
   BeginStanding();
   if (UIManager* shell = Shell()) shell->EnterChallengeBattle();
 }
