@@ -1,8 +1,8 @@
 #include "app/BattleCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 
 #include "app/RobotSource.h"
@@ -14,19 +14,22 @@ namespace kestrom {
 CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
   CLI::App* battle = app.add_subcommand(
       "battle", "Run one Normal battle headless: the player's robot against the enemy");
-  battle->add_option("--player", options.player,
-                     "the player's robot: a Robot record file (JSON wire form) or level:N")
+  battle
+      ->add_option("--player", options.player,
+                   "the player's robot: a Robot record file (JSON wire form) or level:N")
       ->capture_default_str();
   battle->add_option("--enemy", options.enemy, "the enemy robot: a file or level:N")
       ->capture_default_str();
   battle->add_option("--environment", options.environment, "the stage hazards, 0 to 5")
       ->capture_default_str();
-  battle->add_option("--seed", options.seed, "the seed of the battle's draws")->capture_default_str();
+  battle->add_option("--seed", options.seed, "the seed of the battle's draws")
+      ->capture_default_str();
   battle->add_option("--speed", options.speed, "the battle speed")
       ->check(CLI::IsMember({1, 3}))
       ->capture_default_str();
-  battle->add_option("--max-seconds", options.maxSeconds,
-                     "game seconds from the start after which the battle counts as unfinished")
+  battle
+      ->add_option("--max-seconds", options.maxSeconds,
+                   "game seconds from the start after which the battle counts as unfinished")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   battle->add_flag("--json", options.json, "print the result as one JSON object");
@@ -35,7 +38,9 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
 
 namespace {
 
-std::string Number(double value) { return fmt::format("{:.2f}", value); }
+std::string Number(double value) {
+  return fmt::format("{:.2f}", value);
+}
 
 void PrintResult(const BattleOutcome& outcome, bool json) {
   const char* reason = BattleEndName(outcome.end);
@@ -45,8 +50,8 @@ void PrintResult(const BattleOutcome& outcome, bool json) {
     fmt::print(
         "{{\"loser\": {}, \"reason\": \"{}\", \"time\": {}, \"Player1\": {{\"hp\": {}, \"mp\": "
         "{}}}, \"Player2\": {{\"hp\": {}, \"mp\": {}}}}}\n",
-        loser, reason, Number(outcome.time), Number(outcome.player1.hp),
-        Number(outcome.player1.mp), Number(outcome.player2.hp), Number(outcome.player2.mp));
+        loser, reason, Number(outcome.time), Number(outcome.player1.hp), Number(outcome.player1.mp),
+        Number(outcome.player2.hp), Number(outcome.player2.mp));
     return;
   }
   if (outcome.end == BattleEnd::Unfinished) {

@@ -26,7 +26,8 @@ void BM_FullBattle(benchmark::State& state) {
     session.Run(70.0);
     gameSeconds += session.world().time().now() - before;
   }
-  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
   state.counters["game_s_per_battle"] = gameSeconds / static_cast<double>(state.iterations());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -86,29 +86,41 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
 void ObjectBuilder::ApplyNodeHeader(const nlohmann::json& node, Object& object,
                                     const std::string& where) {
   if (auto n = node.find("name"); n != node.end()) {
-    if (n->is_string()) object.SetName(n->get<std::string>());
-    else LogError("{}: \"name\" must be a string", where);
+    if (n->is_string())
+      object.SetName(n->get<std::string>());
+    else
+      LogError("{}: \"name\" must be a string", where);
   }
   if (auto t = node.find("tag"); t != node.end()) {
-    if (t->is_string()) object.SetTag(t->get<std::string>());
-    else LogError("{}: \"tag\" of \"{}\" must be a string", where, object.name());
+    if (t->is_string())
+      object.SetTag(t->get<std::string>());
+    else
+      LogError("{}: \"tag\" of \"{}\" must be a string", where, object.name());
   }
   if (auto a = node.find("active"); a != node.end()) {
-    if (a->is_boolean()) object.SetActive(a->get<bool>());
-    else LogError("{}: \"active\" of \"{}\" must be a bool", where, object.name());
+    if (a->is_boolean())
+      object.SetActive(a->get<bool>());
+    else
+      LogError("{}: \"active\" of \"{}\" must be a bool", where, object.name());
   }
   glm::vec3 v;
   if (auto p = node.find("position"); p != node.end()) {
-    if (ReadVector3(*p, v)) object.SetLocalPosition(v);
-    else LogError("{}: \"position\" of \"{}\" must be three numbers", where, object.name());
+    if (ReadVector3(*p, v))
+      object.SetLocalPosition(v);
+    else
+      LogError("{}: \"position\" of \"{}\" must be three numbers", where, object.name());
   }
   if (auto r = node.find("rotation"); r != node.end()) {
-    if (ReadVector3(*r, v)) object.SetLocalEulerAngles(v);
-    else LogError("{}: \"rotation\" of \"{}\" must be three angles", where, object.name());
+    if (ReadVector3(*r, v))
+      object.SetLocalEulerAngles(v);
+    else
+      LogError("{}: \"rotation\" of \"{}\" must be three angles", where, object.name());
   }
   if (auto s = node.find("scale"); s != node.end()) {
-    if (ReadVector3(*s, v)) object.SetLocalScale(v);
-    else LogError("{}: \"scale\" of \"{}\" must be three numbers", where, object.name());
+    if (ReadVector3(*s, v))
+      object.SetLocalScale(v);
+    else
+      LogError("{}: \"scale\" of \"{}\" must be three numbers", where, object.name());
   }
 }
 
@@ -131,7 +143,8 @@ void ObjectBuilder::AddComponents(const nlohmann::json& list, Object& object,
       continue;
     }
     Component* component = object.AddComponentDeferred(*info);
-    if (auto fields = entry.find("fields"); fields != entry.end()) QueueFields(*fields, *component, where, scope);
+    if (auto fields = entry.find("fields"); fields != entry.end())
+      QueueFields(*fields, *component, where, scope);
   }
 }
 

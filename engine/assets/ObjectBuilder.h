@@ -1,10 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
-
-#include <functional>
 #include <string>
 #include <vector>
 

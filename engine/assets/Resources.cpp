@@ -46,7 +46,9 @@ const nlohmann::json* Resources::Load(std::string_view name) {
   return it->second ? &*it->second : nullptr;
 }
 
-bool Resources::IsTemplate(std::string_view name) { return Load(name) != nullptr; }
+bool Resources::IsTemplate(std::string_view name) {
+  return Load(name) != nullptr;
+}
 
 std::vector<std::string> Resources::TemplateNames() const {
   std::vector<std::string> names;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,7 +20,8 @@ class Component;
 
 struct FieldInfo {
   std::string name;
-  // Sets the field from JSON; returns an error text and leaves the field alone when it does not fit.
+  // Sets the field from JSON; returns an error text and leaves the field alone when it does not
+  // fit.
   std::function<std::string(Component&, const nlohmann::json&, const PathResolver&)> read;
   std::function<nlohmann::json(const Component&)> write;
 };
@@ -157,6 +157,6 @@ const ComponentInfo& ComponentRegistry::InfoFor() {
 }  // namespace engine
 
 // Registers a component class under its own name; place it once in the class's source file.
-#define KESTROM_REGISTER_COMPONENT(Type)                                                   \
-  [[maybe_unused]] static const bool kestrom_registered_##Type =                           \
+#define KESTROM_REGISTER_COMPONENT(Type)                         \
+  [[maybe_unused]] static const bool kestrom_registered_##Type = \
       ::engine::ComponentRegistry::Instance().Register<Type>(#Type)

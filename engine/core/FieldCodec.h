@@ -1,13 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -70,7 +69,8 @@ inline std::string Read(const Json& j, std::string& out, const PathResolver&) {
 
 template <int N>
 std::string ReadVec(const Json& j, float* out) {
-  if (!j.is_array() || j.size() != N) return "expected an array of " + std::to_string(N) + " numbers";
+  if (!j.is_array() || j.size() != N)
+    return "expected an array of " + std::to_string(N) + " numbers";
   for (int i = 0; i < N; ++i) {
     if (!j[i].is_number()) return "expected an array of " + std::to_string(N) + " numbers";
   }
@@ -101,8 +101,7 @@ inline std::string Read(const Json& j, ObjectHandle& out, const PathResolver& re
 }
 
 template <typename E>
-  requires std::is_enum_v<E>
-std::string Read(const Json& j, E& out, const PathResolver& resolve) {
+requires std::is_enum_v<E> std::string Read(const Json& j, E& out, const PathResolver& resolve) {
   int raw = 0;
   std::string error = Read(j, raw, resolve);
   if (error.empty()) out = static_cast<E>(raw);
@@ -122,18 +121,33 @@ std::string Read(const Json& j, std::vector<T>& out, const PathResolver& resolve
 }
 
 // Writing a field value back to JSON, for inspection and tests.
-inline Json Write(bool v) { return v; }
-inline Json Write(int v) { return v; }
-inline Json Write(float v) { return v; }
-inline Json Write(double v) { return v; }
-inline Json Write(const std::string& v) { return v; }
-inline Json Write(const glm::vec2& v) { return Json::array({v.x, v.y}); }
-inline Json Write(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
-inline Json Write(const glm::vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
+inline Json Write(bool v) {
+  return v;
+}
+inline Json Write(int v) {
+  return v;
+}
+inline Json Write(float v) {
+  return v;
+}
+inline Json Write(double v) {
+  return v;
+}
+inline Json Write(const std::string& v) {
+  return v;
+}
+inline Json Write(const glm::vec2& v) {
+  return Json::array({v.x, v.y});
+}
+inline Json Write(const glm::vec3& v) {
+  return Json::array({v.x, v.y, v.z});
+}
+inline Json Write(const glm::vec4& v) {
+  return Json::array({v.x, v.y, v.z, v.w});
+}
 Json Write(const ObjectHandle& v);
 template <typename E>
-  requires std::is_enum_v<E>
-Json Write(E v) {
+requires std::is_enum_v<E> Json Write(E v) {
   return static_cast<int>(v);
 }
 template <typename T>

@@ -20,10 +20,14 @@ std::shared_ptr<spdlog::logger> GameLogger() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -45,7 +49,9 @@ void LogLine(LogLevel level, std::string_view text) {
   for (LogCapture* capture : Captures()) capture->Record(level, text);
 }
 
-void SetConsoleLogLevel(LogLevel level) { GameLogger()->set_level(ToSpd(level)); }
+void SetConsoleLogLevel(LogLevel level) {
+  GameLogger()->set_level(ToSpd(level));
+}
 
 LogCapture::LogCapture() {
   std::lock_guard lock(CapturesMutex());

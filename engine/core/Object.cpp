@@ -1,10 +1,9 @@
 #include "engine/core/Object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/EulerAngles.h"
 #include "engine/core/Log.h"
@@ -15,9 +14,11 @@ namespace engine {
 Object::Object(World& world, std::uint32_t slot, std::uint64_t creationId, std::string name)
     : world_(&world), slot_(slot), creationId_(creationId), name_(std::move(name)) {}
 
-ObjectHandle Object::handle() const { return world_->slots_[slot_].object.get() == this
-                                                 ? ObjectHandle(world_, slot_, world_->slots_[slot_].generation)
-                                                 : ObjectHandle(); }
+ObjectHandle Object::handle() const {
+  return world_->slots_[slot_].object.get() == this
+             ? ObjectHandle(world_, slot_, world_->slots_[slot_].generation)
+             : ObjectHandle();
+}
 
 std::string Object::Path() const {
   std::string path = name_;
@@ -101,8 +102,12 @@ void Object::SetActive(bool active) {
   if (wasActive != nowActive) world_->ActivationChanged(*this, nowActive);
 }
 
-glm::vec3 Object::localEulerAngles() const { return QuatToEulerDegrees(localRotation_); }
-void Object::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerDegreesToQuat(degrees); }
+glm::vec3 Object::localEulerAngles() const {
+  return QuatToEulerDegrees(localRotation_);
+}
+void Object::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = EulerDegreesToQuat(degrees);
+}
 
 glm::mat4 Object::localToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
@@ -124,21 +129,31 @@ glm::vec3 Object::lossyScale() const {
 }
 
 void Object::SetPosition(const glm::vec3& worldPosition) {
-  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) *
-                                       glm::vec4(worldPosition, 1.0f))
-                           : worldPosition;
+  localPosition_ =
+      parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(worldPosition, 1.0f))
+              : worldPosition;
 }
 
 void Object::SetRotation(const glm::quat& worldRotation) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation
-                                          : worldRotation);
+  localRotation_ =
+      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
 }
 
-glm::vec3 Object::eulerAngles() const { return QuatToEulerDegrees(rotation()); }
-void Object::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerDegreesToQuat(degrees)); }
-glm::vec3 Object::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Object::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Object::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Object::eulerAngles() const {
+  return QuatToEulerDegrees(rotation());
+}
+void Object::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(EulerDegreesToQuat(degrees));
+}
+glm::vec3 Object::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Object::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Object::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Object::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -156,7 +171,9 @@ Component* Object::AddComponent(std::string_view typeName) {
   return Attach(*info, true);
 }
 
-Component* Object::AddComponentDeferred(const ComponentInfo& info) { return Attach(info, false); }
+Component* Object::AddComponentDeferred(const ComponentInfo& info) {
+  return Attach(info, false);
+}
 
 Component* Object::Attach(const ComponentInfo& info, bool runCreation) {
   std::unique_ptr<Component> made = info.create();

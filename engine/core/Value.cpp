@@ -9,12 +9,18 @@ namespace engine {
 
 const char* ValueTypeName(const Value& value) {
   switch (value.index()) {
-    case 0: return "none";
-    case 1: return "bool";
-    case 2: return "int";
-    case 3: return "float";
-    case 4: return "string";
-    case 5: return "object";
+    case 0:
+      return "none";
+    case 1:
+      return "bool";
+    case 2:
+      return "int";
+    case 3:
+      return "float";
+    case 4:
+      return "string";
+    case 5:
+      return "object";
   }
   return "?";
 }

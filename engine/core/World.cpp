@@ -13,7 +13,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 
-Object* ObjectHandle::get() const { return world_ ? world_->Get(*this) : nullptr; }
+Object* ObjectHandle::get() const {
+  return world_ ? world_->Get(*this) : nullptr;
+}
 
 World::World(std::uint64_t seed) : random_(seed) {}
 
@@ -76,7 +78,8 @@ Object* FindActiveBelow(Object& from, std::string_view rest) {
   if (rest.empty()) return &from;
   const auto slash = rest.find('/');
   const std::string_view part = rest.substr(0, slash);
-  const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  const std::string_view tail =
+      slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
   if (part.empty()) return FindActiveBelow(from, tail);
   for (Object* c : from.children()) {
     if (c->activeSelf() && c->name() == part) {
@@ -92,7 +95,8 @@ Object* World::FindPath(std::string_view path) const {
   if (path.empty()) return nullptr;
   const auto slash = path.find('/');
   const std::string_view rootName = path.substr(0, slash);
-  const std::string_view tail = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  const std::string_view tail =
+      slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (Object* o : order_) {
     if (o->parent_ || !o->activeSelf_ || o->name_ != rootName) continue;
     if (Object* found = FindActiveBelow(*o, tail)) return found;
@@ -141,7 +145,8 @@ void CollectReceiversDeep(const Object& object, std::string_view message,
   for (const Object* child : object.children()) CollectReceiversDeep(*child, message, out);
 }
 
-int Deliver(const std::vector<Receiver>& receivers, std::string_view message, const Value& argument) {
+int Deliver(const std::vector<Receiver>& receivers, std::string_view message,
+            const Value& argument) {
   int delivered = 0;
   for (const Receiver& r : receivers) {
     bool ok = false;
@@ -168,7 +173,8 @@ int Deliver(const std::vector<Receiver>& receivers, std::string_view message, co
 }
 }  // namespace
 
-int World::Send(Object& target, std::string_view message, const Value& argument, Required required) {
+int World::Send(Object& target, std::string_view message, const Value& argument,
+                Required required) {
   std::vector<Receiver> receivers;
   CollectReceivers(target, message, receivers);
   if (receivers.empty() && required == Required::Yes) {
@@ -306,7 +312,8 @@ void World::ScheduleCall(Component& owner, std::string_view operation, double se
     return;
   }
   const double due = time_.now() + std::max(0.0, seconds);
-  scheduled_.emplace(ScheduleKey{due, ++scheduleSeq_}, Scheduled{&owner, std::string(operation), {}});
+  scheduled_.emplace(ScheduleKey{due, ++scheduleSeq_},
+                     Scheduled{&owner, std::string(operation), {}});
 }
 
 void World::ScheduleTask(Component& owner, double seconds, std::function<void()> task) {
@@ -316,7 +323,8 @@ void World::ScheduleTask(Component& owner, double seconds, std::function<void()>
 
 void World::CancelCalls(const Component& owner, std::string_view operation) {
   std::erase_if(scheduled_, [&](const auto& entry) {
-    return entry.second.owner == &owner && !entry.second.task && entry.second.operation == operation;
+    return entry.second.owner == &owner && !entry.second.task &&
+           entry.second.operation == operation;
   });
 }
 
@@ -328,7 +336,8 @@ void World::CancelAllCalls(const Component& owner) {
 
 bool World::IsCallPending(const Component& owner, std::string_view operation) const {
   return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& entry) {
-    return entry.second.owner == &owner && !entry.second.task && entry.second.operation == operation;
+    return entry.second.owner == &owner && !entry.second.task &&
+           entry.second.operation == operation;
   });
 }
 
@@ -365,7 +374,8 @@ void World::CollectSubtree(Object& object, std::vector<Object*>& out) const {
 
 void World::DropScheduledFor(const std::vector<Object*>& dying) {
   std::unordered_set<const Object*> gone(dying.begin(), dying.end());
-  std::erase_if(scheduled_, [&](const auto& entry) { return gone.count(&entry.second.owner->object()); });
+  std::erase_if(scheduled_,
+                [&](const auto& entry) { return gone.count(&entry.second.owner->object()); });
 }
 
 void World::FlushDestroyed() {

@@ -45,8 +45,8 @@ class World {
   void RunCreation(Object& root);
 
   // Lookups.
-  Object* Find(std::string_view name) const;       // first in creation order, active or not
-  Object* FindPath(std::string_view path) const;   // "Root/child/...", active objects only
+  Object* Find(std::string_view name) const;        // first in creation order, active or not
+  Object* FindPath(std::string_view path) const;    // "Root/child/...", active objects only
   Object* FindWithTag(std::string_view tag) const;  // first active object with the tag
   std::vector<Object*> FindAllWithTag(std::string_view tag) const;  // active ones
   std::vector<Object*> Roots() const;
@@ -107,7 +107,7 @@ class World {
   };
   struct Scheduled {
     Component* owner;
-    std::string operation;         // empty for a task
+    std::string operation;  // empty for a task
     std::function<void()> task;
   };
   using ScheduleKey = std::pair<double, std::uint64_t>;  // due time, scheduling order

@@ -53,8 +53,12 @@ glm::vec3 TurnAboutUp(const glm::vec3& direction, float degrees) {
   return glm::angleAxis(glm::radians(degrees), kWorldUp) * direction;
 }
 
-glm::quat FromEulerDegrees(const glm::vec3& degrees) { return EulerDegreesToQuat(degrees); }
+glm::quat FromEulerDegrees(const glm::vec3& degrees) {
+  return EulerDegreesToQuat(degrees);
+}
 
-glm::vec3 ToEulerDegrees(const glm::quat& q) { return QuatToEulerDegrees(q); }
+glm::vec3 ToEulerDegrees(const glm::quat& q) {
+  return QuatToEulerDegrees(q);
+}
 
 }  // namespace engine::motion

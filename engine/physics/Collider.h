@@ -1,13 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
-
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {

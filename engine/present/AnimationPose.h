@@ -2,7 +2,6 @@
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "engine/core/FieldCodec.h"

@@ -1,7 +1,6 @@
 #include "engine/present/Animator.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/EulerAngles.h"

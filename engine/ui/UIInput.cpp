@@ -16,7 +16,8 @@ void UIInput::Describe(ComponentDescriptor<UIInput>& d) {
 
 void UIInput::OnCreate() {
   if (kind_ != InputKind::Standard && kind_ != InputKind::Password) kind_ = InputKind::Standard;
-  if (utf8::CodePointCount(mask_) != 1) mask_.assign(1, '*');  // assign(count, char) sidesteps a false -Wrestrict at -O3
+  if (utf8::CodePointCount(mask_) != 1)
+    mask_.assign(1, '*');  // assign(count, char) sidesteps a false -Wrestrict at -O3
   const std::string initial = std::move(value_);
   value_.clear();
   AppendClean(initial);

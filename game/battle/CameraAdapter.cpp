@@ -44,7 +44,9 @@ void CameraAdapter::OnCreate() {
   if (engine::Object* bars = obj_blackBlock.get()) bars->SetActive(ratio >= 2.0f || ratio < 0.5f);
 }
 
-void CameraAdapter::ChangeUIScale(float width) { _mUIAdjustor = _mUIAdjustor * width / standard_width; }
+void CameraAdapter::ChangeUIScale(float width) {
+  _mUIAdjustor = _mUIAdjustor * width / standard_width;
+}
 
 void CameraAdapter::AdjustUIPanelSize(engine::ObjectHandle panel) {
   engine::Object* o = panel.get();

@@ -58,11 +58,21 @@ void EnvironmentManger::SetEnvironment(int environment) {
   if (HazardOf(environment, hazard)) Lay(hazard);
 }
 
-void EnvironmentManger::SetMine_1() { SetEnvironment(1); }
-void EnvironmentManger::SetWater_2() { SetEnvironment(2); }
-void EnvironmentManger::SetOil_3() { SetEnvironment(3); }
-void EnvironmentManger::SetAcid_4() { SetEnvironment(4); }
-void EnvironmentManger::SetRoadblock_5() { SetEnvironment(5); }
+void EnvironmentManger::SetMine_1() {
+  SetEnvironment(1);
+}
+void EnvironmentManger::SetWater_2() {
+  SetEnvironment(2);
+}
+void EnvironmentManger::SetOil_3() {
+  SetEnvironment(3);
+}
+void EnvironmentManger::SetAcid_4() {
+  SetEnvironment(4);
+}
+void EnvironmentManger::SetRoadblock_5() {
+  SetEnvironment(5);
+}
 
 bool EnvironmentManger::CanLay(int environment, std::string* why) const {
   Hazard hazard;

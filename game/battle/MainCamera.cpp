@@ -1,8 +1,7 @@
 #include "game/battle/MainCamera.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -87,11 +87,14 @@ std::optional<Robot> PlayerManager::DataToRobot(const DataPlayer& data) const {
 
 DataPlayerPtr PlayerManager::RobotToData(const Robot& robot) const {
   engine::Resources* resources = world().GetService<engine::Resources>();
-  if (!resources) engine::LogError("PlayerManager: no resource store; every place of the robot is empty");
+  if (!resources)
+    engine::LogError("PlayerManager: no resource store; every place of the robot is empty");
   return kestrom::RobotToData(robot, TemplateLookup(resources));
 }
 
-void PlayerManager::GetDataFromServer(const Robot& robot) { SetSlot(kPlayerSlot, RobotToData(robot)); }
+void PlayerManager::GetDataFromServer(const Robot& robot) {
+  SetSlot(kPlayerSlot, RobotToData(robot));
+}
 
 void PlayerManager::GetEnemyDataFromServer(const Robot& robot) {
   SetSlot(kEnemySlot, RobotToData(robot));
@@ -124,7 +127,8 @@ DataAIBuild& PlayerManager::DataPlayerToAIBuild(DataAIBuild& build) const {
     return build;
   }
   CopyPlacedCardParameters(*robot, build);
-  for (int n = 0; n < kRulesPerProgram; ++n) build.rules[n].IfType = robot->rules[n].AI_If_slot_type;
+  for (int n = 0; n < kRulesPerProgram; ++n)
+    build.rules[n].IfType = robot->rules[n].AI_If_slot_type;
   return build;
 }
 

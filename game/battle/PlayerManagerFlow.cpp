@@ -314,7 +314,9 @@ void PlayerManager::ClearProjectiles() {
   }
 }
 
-void PlayerManager::GameOverByName(std::string loserTag) { GameOver(loserTag); }
+void PlayerManager::GameOverByName(std::string loserTag) {
+  GameOver(loserTag);
+}
 
 void PlayerManager::GameOver(const std::string& loserTag) {
   // Both cores ignore damage once stopped and the clock is hidden, so a battle has one verdict;
@@ -460,7 +462,9 @@ void PlayerManager::Exit() {
   ClearProjectiles();
 }
 
-void PlayerManager::StageClear() { RemoveBothAndRestore(); }
+void PlayerManager::StageClear() {
+  RemoveBothAndRestore();
+}
 
 void PlayerManager::SetGoldAndGem() {
   if (!user) return;
@@ -485,8 +489,12 @@ void PlayerManager::RetryTimeAdd() {
   if (gameType == GameType::Normal) retryTime += 1;
 }
 
-void PlayerManager::RetryTimeReset() { retryTime = 0; }
+void PlayerManager::RetryTimeReset() {
+  retryTime = 0;
+}
 
-void PlayerManager::CheatGameWin() { GameOver("Player2"); }
+void PlayerManager::CheatGameWin() {
+  GameOver("Player2");
+}
 
 }  // namespace kestrom

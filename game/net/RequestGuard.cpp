@@ -9,7 +9,8 @@ namespace kestrom {
 
 bool IsSignedIn(engine::World& world, const engine::ObjectHandle& uiManager) {
   engine::Object* holder = uiManager.get();
-  const UIManager* shell = holder ? holder->GetComponent<UIManager>() : world.FindComponent<UIManager>();
+  const UIManager* shell =
+      holder ? holder->GetComponent<UIManager>() : world.FindComponent<UIManager>();
   return shell && shell->isPeerHasUser;
 }
 

@@ -23,7 +23,9 @@ void Bullet::Describe(engine::ComponentDescriptor<Bullet>& d) {
 
 KESTROM_REGISTER_COMPONENT(Bullet);
 
-void Bullet::OnCreate() { BulletManager::Enlist(object()); }
+void Bullet::OnCreate() {
+  BulletManager::Enlist(object());
+}
 
 void Bullet::Start() {
   // The spawner has set the fields by now, so the lifetime is the one it chose.
@@ -31,7 +33,9 @@ void Bullet::Start() {
   BulletList();
 }
 
-void Bullet::BulletList() { BulletManager::Enlist(object()); }
+void Bullet::BulletList() {
+  BulletManager::Enlist(object());
+}
 
 void Bullet::Update() {
   engine::Object& self = object();

@@ -45,8 +45,7 @@ bool BulletManager::Enlist(engine::Object& spawned) {
   engine::Object* holder = spawned.world().Find(kObjectName);
   BulletManager* registry = holder ? holder->GetComponent<BulletManager>() : nullptr;
   if (!registry) {
-    engine::LogError("{}: no projectile registry \"{}\" in the scene", spawned.Path(),
-                     kObjectName);
+    engine::LogError("{}: no projectile registry \"{}\" in the scene", spawned.Path(), kObjectName);
     return false;
   }
   registry->Add(spawned);

@@ -47,7 +47,9 @@ bool BattleSession::ready(std::string* why) const {
   return false;
 }
 
-PlayerManager& BattleSession::players() { return *players_; }
+PlayerManager& BattleSession::players() {
+  return *players_;
+}
 
 DataPlayerPtr BattleSession::LevelRobot(long long index) const {
   const LevelDesign* levels = world_->FindComponent<LevelDesign>();

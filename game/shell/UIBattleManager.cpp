@@ -94,7 +94,9 @@ void UIBattleManager::RulesPanelAppear() {
   ShowOnlyRule(reading.rule);
 }
 
-void UIBattleManager::SetTimeScaleButton() { Show(timeScaleButton, true); }
+void UIBattleManager::SetTimeScaleButton() {
+  Show(timeScaleButton, true);
+}
 
 void UIBattleManager::Appear3() {
   Show(rulesPanel, false);
@@ -170,8 +172,14 @@ void UIBattleManager::Review(int value) {
   request->DefaultRequest();
 }
 
-void UIBattleManager::SetRobotReviewGood() { Review(1); }
-void UIBattleManager::SetRobotReviewNormal() { Review(0); }
-void UIBattleManager::SetRobotReviewBad() { Review(-1); }
+void UIBattleManager::SetRobotReviewGood() {
+  Review(1);
+}
+void UIBattleManager::SetRobotReviewNormal() {
+  Review(0);
+}
+void UIBattleManager::SetRobotReviewBad() {
+  Review(-1);
+}
 
 }  // namespace kestrom

@@ -70,9 +70,10 @@ void UIGetRewardManager::InitItem(const InventoryItemDB& item) {
   }
 
   if (*kind == InventoryTypeCode::IfCard || *kind == InventoryTypeCode::ThenCard) {
-    const DataItemCardRow* card = *kind == InventoryTypeCode::IfCard
-                                      ? static_cast<const DataItemCardRow*>(catalogue->FindIf(item.InventoryID))
-                                      : catalogue->FindThen(item.InventoryID);
+    const DataItemCardRow* card =
+        *kind == InventoryTypeCode::IfCard
+            ? static_cast<const DataItemCardRow*>(catalogue->FindIf(item.InventoryID))
+            : catalogue->FindThen(item.InventoryID);
     if (!card) {
       engine::LogError("UIGetRewardManager: no card row {} of kind {}; the reward is not shown",
                        item.InventoryID, item.InventoryType);
@@ -105,20 +106,30 @@ void UIGetRewardManager::ShowAmount(const engine::ObjectHandle& face,
   SetLabelText(number, fmt::format("{}", num));
 }
 
-void UIGetRewardManager::InitGem(int num) { ShowAmount(gem, gemNum, num); }
+void UIGetRewardManager::InitGem(int num) {
+  ShowAmount(gem, gemNum, num);
+}
 
-void UIGetRewardManager::InitGold(int num) { ShowAmount(gold, goldNum, num); }
+void UIGetRewardManager::InitGold(int num) {
+  ShowAmount(gold, goldNum, num);
+}
 
-void UIGetRewardManager::FxPlay() { CallLater("Effect", 1.0); }
+void UIGetRewardManager::FxPlay() {
+  CallLater("Effect", 1.0);
+}
 
-void UIGetRewardManager::Effect() { ++effectsPlayed; }
+void UIGetRewardManager::Effect() {
+  ++effectsPlayed;
+}
 
 void UIGetRewardManager::InitPanel() {
   ShowOnly({});
   Show(labelArenaNeedUpdate, false);
 }
 
-void UIGetRewardManager::ArenaNeedUpdate() { Show(labelArenaNeedUpdate, true); }
+void UIGetRewardManager::ArenaNeedUpdate() {
+  Show(labelArenaNeedUpdate, true);
+}
 
 KESTROM_REGISTER_COMPONENT(UIGetRewardManager);
 

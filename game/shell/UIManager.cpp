@@ -60,7 +60,9 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
 
 KESTROM_REGISTER_COMPONENT(UIManager);
 
-void UIManager::OnCreate() { timeScale = 1; }
+void UIManager::OnCreate() {
+  timeScale = 1;
+}
 
 PlayerManager* UIManager::Players() const {
   if (auto* found = ComponentOn<PlayerManager>(playerManager)) return found;
@@ -79,8 +81,12 @@ void UIManager::SetCameraPose(const engine::ObjectHandle& pose, bool follow) {
   }
 }
 
-void UIManager::ToArenaPose() { SetCameraPose(CameraLocationStart, true); }
-void UIManager::ToGaragePose() { SetCameraPose(CameraLocation, false); }
+void UIManager::ToArenaPose() {
+  SetCameraPose(CameraLocationStart, true);
+}
+void UIManager::ToGaragePose() {
+  SetCameraPose(CameraLocation, false);
+}
 
 void UIManager::EnterBattleHiding(const engine::ObjectHandle& leaving) {
   ToArenaPose();
@@ -97,8 +103,12 @@ void UIManager::EnterBattleHiding(const engine::ObjectHandle& leaving) {
   PlayBattleMusic();
 }
 
-void UIManager::EnterBattle() { EnterBattleHiding(UI_main_menu); }
-void UIManager::EnterFriendBattle() { EnterBattleHiding(UI_Friend); }
+void UIManager::EnterBattle() {
+  EnterBattleHiding(UI_main_menu);
+}
+void UIManager::EnterFriendBattle() {
+  EnterBattleHiding(UI_Friend);
+}
 
 void UIManager::EnterArenaBattle() {
   Show(UI_gameover, false);
@@ -130,7 +140,9 @@ void UIManager::ExitArenaBattle() {
   PlayMMMusic();
 }
 
-void UIManager::CloseBattleExitButton() { Show(buttonExit, false); }
+void UIManager::CloseBattleExitButton() {
+  Show(buttonExit, false);
+}
 
 void UIManager::GameOver(std::string loserTag) {
   Show(UI_gameover, true);
@@ -157,7 +169,9 @@ void UIManager::OpenLoseUI() {
   Show(UI_Lose, true);
 }
 
-void UIManager::CloseLoseUI() { Show(UI_Lose, false); }
+void UIManager::CloseLoseUI() {
+  Show(UI_Lose, false);
+}
 
 void UIManager::OpenGetUI() {
   Show(UI_WinReviewPanel, false);
@@ -175,9 +189,15 @@ void UIManager::OpenGetUI() {
   if (reward) reward->FxPlay();
 }
 
-void UIManager::CloseGetUI() { Show(UI_GetReward, false); }
-void UIManager::OpenTodayDoneUI() { Show(UI_TodayDone, true); }
-void UIManager::CloseTodayDoneUI() { Show(UI_TodayDone, false); }
+void UIManager::CloseGetUI() {
+  Show(UI_GetReward, false);
+}
+void UIManager::OpenTodayDoneUI() {
+  Show(UI_TodayDone, true);
+}
+void UIManager::CloseTodayDoneUI() {
+  Show(UI_TodayDone, false);
+}
 
 void UIManager::SetTimeScale(int n) {
   timeScale = n;
@@ -208,9 +228,17 @@ void PlayOrStop(const engine::ObjectHandle& music, bool play) {
 }
 }  // namespace
 
-void UIManager::PlayMMMusic() { PlayOrStop(musicMM, true); }
-void UIManager::StopMMMusic() { PlayOrStop(musicMM, false); }
-void UIManager::PlayBattleMusic() { PlayOrStop(musicBattle, true); }
-void UIManager::StopBattleMusic() { PlayOrStop(musicBattle, false); }
+void UIManager::PlayMMMusic() {
+  PlayOrStop(musicMM, true);
+}
+void UIManager::StopMMMusic() {
+  PlayOrStop(musicMM, false);
+}
+void UIManager::PlayBattleMusic() {
+  PlayOrStop(musicBattle, true);
+}
+void UIManager::StopBattleMusic() {
+  PlayOrStop(musicBattle, false);
+}
 
 }  // namespace kestrom

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -16,19 +15,23 @@ struct Finished {
 
 // Runs the built `kestrom` with `arguments` (trusted test text) and collects what it prints.
 Finished Kestrom(const std::string& arguments, bool withErrors = false) {
-  const std::string command = std::string(KESTROM_BIN) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+  const std::string command =
+      std::string(KESTROM_BIN) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
   Finished run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
   std::size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.out.append(buffer.data(), got);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
 }
 
-std::string Fixture(const std::string& name) { return std::string(KESTROM_TEST_FIXTURES "/app/") + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(KESTROM_TEST_FIXTURES "/app/") + name;
+}
 
 TEST(BattleCommandTest, SameSeedAndRobotsGiveTheSameOutputByteForByte) {
   const Finished first = Kestrom("battle --seed 4 --player level:2 --enemy level:3");
@@ -39,7 +42,8 @@ TEST(BattleCommandTest, SameSeedAndRobotsGiveTheSameOutputByteForByte) {
 }
 
 TEST(BattleCommandTest, JsonNamesTheLoserTheReasonTheTimeAndBothRobots) {
-  const Finished run = Kestrom("battle --json --player " + Fixture("plank_robot.json") + " --speed 3");
+  const Finished run =
+      Kestrom("battle --json --player " + Fixture("plank_robot.json") + " --speed 3");
   ASSERT_EQ(run.status, 0) << run.out;
   const auto result = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_TRUE(result.is_object()) << run.out;
@@ -79,15 +83,15 @@ TEST_P(BattleCommandBadInputTest, IsRefusedWithStatusTwoAndAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Robots, BattleCommandBadInputTest,
-    ::testing::Values(BadInput{"--player " + Fixture("not_json.json"), "not_json.json: not a Robot"},
-                      BadInput{"--enemy " + Fixture("not_a_robot.json"), "not_a_robot.json: not a Robot"},
-                      BadInput{"--player " + Fixture("unknown_part.json"), "NoSuchArm"},
-                      BadInput{"--player " + Fixture("missing_leg.json"), "required part Leg"},
-                      BadInput{"--player " + Fixture("path_card.json"), "rule 1 action 2"},
-                      BadInput{"--player " + Fixture("no_such_file.json"), "no_such_file.json: cannot read"},
-                      BadInput{"--enemy level:99", "level:99: there is no such level design"},
-                      BadInput{"--enemy level:x1", "level:x1"},
-                      BadInput{"--speed 2", "--speed"},
-                      BadInput{"--max-seconds -1", "--max-seconds"}));
+    ::testing::Values(
+        BadInput{"--player " + Fixture("not_json.json"), "not_json.json: not a Robot"},
+        BadInput{"--enemy " + Fixture("not_a_robot.json"), "not_a_robot.json: not a Robot"},
+        BadInput{"--player " + Fixture("unknown_part.json"), "NoSuchArm"},
+        BadInput{"--player " + Fixture("missing_leg.json"), "required part Leg"},
+        BadInput{"--player " + Fixture("path_card.json"), "rule 1 action 2"},
+        BadInput{"--player " + Fixture("no_such_file.json"), "no_such_file.json: cannot read"},
+        BadInput{"--enemy level:99", "level:99: there is no such level design"},
+        BadInput{"--enemy level:x1", "level:x1"}, BadInput{"--speed 2", "--speed"},
+        BadInput{"--max-seconds -1", "--max-seconds"}));
 
 }  // namespace

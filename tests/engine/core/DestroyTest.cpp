@@ -26,14 +26,14 @@ TEST_P(DestroyTimingTest, TheEarliestCallDecidesTheFlush) {
   EXPECT_FALSE(h.valid()) << "still there";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DestroyTimingTest,
-    ::testing::Values(DestroyCase{"ThisFrame", {0.0}, 0}, DestroyCase{"Negative", {-1.0}, 0},
-                      DestroyCase{"HalfSecond", {0.5}, 24},
-                      DestroyCase{"LaterCallDoesNotDelay", {0.1, 0.5}, 4},
-                      DestroyCase{"EarlierCallWins", {0.5, 0.1}, 4},
-                      DestroyCase{"ImmediateAfterTimed", {1.0, 0.0}, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DestroyTimingTest,
+                         ::testing::Values(DestroyCase{"ThisFrame", {0.0}, 0},
+                                           DestroyCase{"Negative", {-1.0}, 0},
+                                           DestroyCase{"HalfSecond", {0.5}, 24},
+                                           DestroyCase{"LaterCallDoesNotDelay", {0.1, 0.5}, 4},
+                                           DestroyCase{"EarlierCallWins", {0.5, 0.1}, 4},
+                                           DestroyCase{"ImmediateAfterTimed", {1.0, 0.0}, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DestroyTest, ObjectStaysWholeUntilTheFlush) {
   Journal().clear();

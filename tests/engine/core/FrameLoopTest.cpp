@@ -37,9 +37,8 @@ TEST_F(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
   Journal().clear();
   world.Frame(0.02);
   const std::vector<std::string> expected = {
-      "a:start",       "a:fixed",     "service:bodies", "service:contacts", "a:update",
-      "service:tick",  "a:ping",      "service:tweens", "a:late",           "service:dying a",
-      "a:destroy"};
+      "a:start", "a:fixed",        "service:bodies", "service:contacts", "a:update", "service:tick",
+      "a:ping",  "service:tweens", "a:late",         "service:dying a",  "a:destroy"};
   EXPECT_EQ(Journal(), expected);
 }
 
@@ -66,9 +65,8 @@ TEST_F(FrameLoopTest, StartRunsOnceBeforeTheFirstUpdateAndWaitsForActivation) {
   r.object().SetActive(true);
   world.Frame(0.02);
   world.Frame(0.02);
-  EXPECT_EQ(JournalWithout("fixed"),
-            (std::vector<std::string>{"a:activate", "a:start", "a:update", "a:late", "a:update",
-                                      "a:late"}));
+  EXPECT_EQ(JournalWithout("fixed"), (std::vector<std::string>{"a:activate", "a:start", "a:update",
+                                                               "a:late", "a:update", "a:late"}));
 }
 
 TEST_F(FrameLoopTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {

@@ -24,8 +24,7 @@ TEST_F(MessageTest, SendReachesEveryMatchingComponentOfTheTargetOnlyInOrder) {
   Journal().clear();
 
   EXPECT_EQ(world.Send(target, "Ping"), 3);
-  EXPECT_EQ(Journal(),
-            (std::vector<std::string>{"first:ping", "target:echo", "third:ping"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"first:ping", "target:echo", "third:ping"}));
 }
 
 TEST_F(MessageTest, BroadcastGoesDepthFirstInChildOrder) {

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  1280.0f / 2400.0f, true},
                       ScreenCase{2048, 1024, (1280.0f / 960.0f) / 2.0f, 1280.0f / 2048.0f, true},
                       ScreenCase{1024, 2048, (1280.0f / 960.0f) / 0.5f, 1280.0f / 1024.0f, false},
-                      ScreenCase{1080, 2400, (1280.0f / 960.0f) / 0.45f, 1280.0f / 1080.0f,
-                                 true}));
+                      ScreenCase{1080, 2400, (1280.0f / 960.0f) / 0.45f, 1280.0f / 1080.0f, true}));
 
 TEST_F(CameraAdapterTest, ZeroScreenSkipsTheAdaptation) {
   bars.SetActive(false);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <string>
 #include <vector>
 

@@ -55,7 +55,8 @@ TEST_P(TimeoutTest, TheOpponentsRuleOrHealthDecidesWhenTheClockRunsOut) {
   Frames(1);
   EXPECT_EQ(players().verdictCount, 1);
   EXPECT_EQ(players().loser, c.loser);
-  EXPECT_EQ(log.Contains("is not 0, 1 or 2"), c.mode != GameType::Test && (c.rule < 0 || c.rule > 2));
+  EXPECT_EQ(log.Contains("is not 0, 1 or 2"),
+            c.mode != GameType::Test && (c.rule < 0 || c.rule > 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, BattleBeginTest,
 TEST_F(BattleFlowTest, TheMainSceneRobotsFollowTheirProgramsAndFight) {
   players().GameStart();
   ASSERT_TRUE(RunToBegin());
-  const float start = glm::distance(players().RobotObject(1)->position(),
-                                    players().RobotObject(2)->position());
+  const float start =
+      glm::distance(players().RobotObject(1)->position(), players().RobotObject(2)->position());
   Frames(500);  // ten seconds of the fight
-  const float now = glm::distance(players().RobotObject(1)->position(),
-                                  players().RobotObject(2)->position());
+  const float now =
+      glm::distance(players().RobotObject(1)->position(), players().RobotObject(2)->position());
   EXPECT_LT(now, start - 5.0f) << "both programs open with moving forward";
   EXPECT_LT(Core(1).hp + Core(2).hp, 200.0f) << "the planks reach";
 }
@@ -222,8 +223,9 @@ TEST_F(BattleFlowTest, LostBattleShowsTheLosePopupAndClaimsNothing) {
   ASSERT_TRUE(RunToBegin());
   players().GameOver("Player1");
   EXPECT_TRUE(Shown("UI Root/UI_Lose"));
-  EXPECT_EQ(world().FindPath("UI Root/UI_gameover/Label")->GetComponent<engine::ui::UILabel>()->text(),
-            "YOU LOSE!");
+  EXPECT_EQ(
+      world().FindPath("UI Root/UI_gameover/Label")->GetComponent<engine::ui::UILabel>()->text(),
+      "YOU LOSE!");
   players().SendWinRequest();
   EXPECT_TRUE(players().isGameover);
   EXPECT_FALSE(players().isWin);
@@ -353,7 +355,8 @@ TEST_F(BattleFlowTest, ExitHidesAndStripsBothRobotsAtTheirStartPoses) {
   for (int side : {1, 2}) {
     engine::Object* robot = players().RobotObject(side);
     EXPECT_FALSE(robot->activeSelf());
-    const engine::Object* start = side == 1 ? players().LoctionPlayer1.get() : players().LoctionPlayer2.get();
+    const engine::Object* start =
+        side == 1 ? players().LoctionPlayer1.get() : players().LoctionPlayer2.get();
     EXPECT_EQ(robot->position(), start->position());
   }
   EXPECT_FALSE(players().CountDownTimer.get()->activeSelf());

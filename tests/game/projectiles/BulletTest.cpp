@@ -26,9 +26,7 @@ KESTROM_REGISTER_COMPONENT(DamageProbe);
 
 class BulletTest : public ::testing::Test {
  protected:
-  BulletTest() {
-    world.CreateObject(BulletManager::kObjectName).AddComponent<BulletManager>();
-  }
+  BulletTest() { world.CreateObject(BulletManager::kObjectName).AddComponent<BulletManager>(); }
   BulletManager& registry() {
     return *world.Find(BulletManager::kObjectName)->GetComponent<BulletManager>();
   }
@@ -87,14 +85,14 @@ TEST_P(BulletContactTest, SideTagsDecideWhoIsHitAndWhatEndsTheFlight) {
   EXPECT_EQ(CountNamed("HitEffect_Test"), c.ends ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, BulletContactTest,
-    ::testing::Values(ContactCase{"Player1Bullet", "Player2", true, true},
-                      ContactCase{"Player2Bullet", "Player1", true, true},
-                      ContactCase{"Player1Bullet", "Player1", false, false},
-                      ContactCase{"Player1Bullet", "Player2Bullet", false, false},
-                      ContactCase{"Player1Bullet", "Untagged", false, false},
-                      ContactCase{"Player1Bullet", "Ground", false, true}));
+INSTANTIATE_TEST_SUITE_P(Tags, BulletContactTest,
+                         ::testing::Values(ContactCase{"Player1Bullet", "Player2", true, true},
+                                           ContactCase{"Player2Bullet", "Player1", true, true},
+                                           ContactCase{"Player1Bullet", "Player1", false, false},
+                                           ContactCase{"Player1Bullet", "Player2Bullet", false,
+                                                       false},
+                                           ContactCase{"Player1Bullet", "Untagged", false, false},
+                                           ContactCase{"Player1Bullet", "Ground", false, true}));
 
 TEST_F(BulletTest, FliesAlongItsForwardAxisAtItsSpeed) {
   Bullet& b = Fire("Player1Bullet", {0, 0, 0});

@@ -11,9 +11,7 @@ namespace {
 
 class UIBattleManagerTest : public BattleFlowTest {
  protected:
-  UIBattleManager& Screen() {
-    return *world().Find("UI_Battle")->GetComponent<UIBattleManager>();
-  }
+  UIBattleManager& Screen() { return *world().Find("UI_Battle")->GetComponent<UIBattleManager>(); }
   std::string Envir() {
     return world().Find("LabelEnvir")->GetComponent<engine::ui::UILabel>()->text();
   }
@@ -33,7 +31,8 @@ struct PanelCase {
   const char* shown;
 };
 
-class RulesPanelTest : public UIBattleManagerTest, public ::testing::WithParamInterface<PanelCase> {};
+class RulesPanelTest : public UIBattleManagerTest,
+                       public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(RulesPanelTest, TheOpponentsRulePicksOneLabel) {
   const PanelCase c = GetParam();
