@@ -1,0 +1,102 @@
+#include "server/Accounts.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
+
+namespace kestrom::server {
+
+namespace {
+
+bool SameDay(const DateTime& a, const DateTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+}  // namespace
+
+Accounts::Accounts(AccountStore& store, const GameData& data, const ServerSettings& settings,
+                   const ServerClock& clock)
+    : store_(store), data_(data), settings_(settings), clock_(clock) {}
+
+bool Accounts::ValidUsername(std::string_view username) {
+  const std::size_t count = engine::ui::utf8::CodePointCount(username);
+  return count >= 1 && count <= 7;
+}
+
+bool Accounts::ValidPassword(std::string_view password) {
+  return !password.empty();
+}
+
+ReturnCode Accounts::Register(std::string_view username, std::string_view password) {
+  if (!ValidUsername(username) || !ValidPassword(password)) return ReturnCode::Failed;
+  // Hashing is the slow part; it happens before the transaction holds the file.
+  const auto hash = HashPassword(password, settings_.passwordCost);
+  if (!hash) return ReturnCode::Failed;
+
+  User initial;
+  initial.EnemyTodayNum = 1;
+  initial.IsInTutorial = true;
+  initial.RobotEnemyID = 1;
+  const StarterKit& kit = data_.starter;
+  Transaction transaction(store_.database());
+  const auto userId = store_.CreateAccount(username, *hash, initial, kit.robot, kit.bag, kit.items);
+  if (!userId || !store_.SaveRefreshTime(*userId, clock_.now()) || !transaction.Commit()) {
+    return ReturnCode::Failed;
+  }
+  return ReturnCode::Success;
+}
+
+bool Accounts::RenewDay(User& user) {
+  const DateTime now = clock_.now();
+  const auto last = store_.LoadRefreshTime(user.ID);
+  if (last && SameDay(*last, now)) return true;
+  user.EnemyTodayNum = 1;
+  return store_.SaveRefreshTime(user.ID, now) && store_.SaveUser(user);
+}
+
+LoginOutcome Accounts::Login(std::string_view username, std::string_view password, float version) {
+  LoginOutcome outcome;
+  if (NeedsUpdate(version)) {
+    outcome.code = ReturnCode::NeedUpdate;
+    return outcome;
+  }
+  const auto credentials = store_.FindByName(username);
+  // An unknown name costs a hash check too, so timing does not tell names apart.
+  static const auto decoy = HashPassword("decoy", PasswordCost::Minimum());
+  if (!credentials) {
+    if (decoy) VerifyPassword(*decoy, password);
+    return outcome;
+  }
+  if (!VerifyPassword(credentials->passwordHash, password)) return outcome;
+
+  Transaction transaction(store_.database());
+  auto user = store_.LoadUser(credentials->userId);
+  if (!user || !RenewDay(*user)) return outcome;
+  const Robot* enemy = data_.StageEnemy(user->EnemyTodayNum);
+  auto robot = store_.LoadRobot(user->ID);
+  const auto refreshed = store_.LoadRefreshTime(user->ID);
+  if (!enemy || !robot || !refreshed) return outcome;
+  // The day's enemy is issued to this account.
+  const int enemyId = static_cast<int>(enemy - data_.stageEnemies.data()) + 1;
+  if (user->RobotEnemyID != enemyId) {
+    user->RobotEnemyID = enemyId;
+    if (!store_.SaveUser(*user)) return outcome;
+  }
+  if (!transaction.Commit()) return outcome;
+
+  outcome.code = ReturnCode::Success;
+  outcome.userId = user->ID;
+  outcome.user = *user;
+  outcome.robot = *robot;
+  outcome.robot.User = *user;
+  outcome.enemy = *enemy;
+  outcome.enemy.ID = enemyId;
+  outcome.enemy.User = *user;
+  outcome.refreshTime = *refreshed;
+  return outcome;
+}
+
+bool Accounts::UserExists(int userId) {
+  return store_.LoadUser(userId).has_value();
+}
+
+}  // namespace kestrom::server

@@ -1,0 +1,148 @@
+#include "server/Database.h"
+
+#include "engine/core/Log.h"
+
+namespace kestrom::server {
+
+Database::Database(const std::string& path) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
+    engine::LogError("server database {}: cannot open: {}", path,
+                     handle_ ? sqlite3_errmsg(handle_) : "out of memory");
+    sqlite3_close(handle_);
+    handle_ = nullptr;
+    return;
+  }
+  sqlite3_extended_result_codes(handle_, 1);
+  // Writers of the file are this process only; a locked file waits a little instead of failing.
+  sqlite3_busy_timeout(handle_, 2000);
+  Execute("PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() {
+  if (handle_) sqlite3_close_v2(handle_);
+}
+
+bool Database::Execute(const char* sql) {
+  if (!handle_) return false;
+  char* message = nullptr;
+  if (sqlite3_exec(handle_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    engine::LogError("server database: \"{}\" failed: {}", sql, message ? message : "?");
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+std::int64_t Database::LastInsertId() const {
+  return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+int Database::Changes() const {
+  return handle_ ? sqlite3_changes(handle_) : 0;
+}
+
+int Database::SchemaVersion() {
+  Statement read(*this, "PRAGMA user_version");
+  return read.Step() ? static_cast<int>(read.Int(0)) : -1;
+}
+
+bool Database::SetSchemaVersion(int version) {
+  // PRAGMA takes no bound parameters; the number is ours.
+  const std::string sql = "PRAGMA user_version = " + std::to_string(version);
+  return Execute(sql.c_str());
+}
+
+void Database::LogFailure(std::string_view what) const {
+  engine::LogError("server database: {} failed: {}", what,
+                   handle_ ? sqlite3_errmsg(handle_) : "no database");
+}
+
+Statement::Statement(Database& database, std::string_view sql) : database_(database) {
+  if (!database.ok() ||
+      sqlite3_prepare_v2(database.handle(), sql.data(), static_cast<int>(sql.size()), &statement_,
+                         nullptr) != SQLITE_OK) {
+    database.LogFailure("preparing a statement");
+    statement_ = nullptr;
+    failed_ = true;
+  }
+}
+
+Statement::~Statement() {
+  sqlite3_finalize(statement_);
+}
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+  if (statement_ && sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) failed_ = true;
+  return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+  if (statement_ && sqlite3_bind_text64(statement_, index, text.data(), text.size(),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+    failed_ = true;
+  }
+  return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+  if (statement_ && sqlite3_bind_null(statement_, index) != SQLITE_OK) failed_ = true;
+  return *this;
+}
+
+bool Statement::Step() {
+  if (!statement_ || failed_) return false;
+  const int result = sqlite3_step(statement_);
+  if (result == SQLITE_ROW) return true;
+  if (result != SQLITE_DONE) {
+    database_.LogFailure("a statement");
+    failed_ = true;
+  }
+  return false;
+}
+
+bool Statement::Run() {
+  Step();
+  return !failed_;
+}
+
+void Statement::Reset() {
+  if (statement_) {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  failed_ = statement_ == nullptr;
+}
+
+std::int64_t Statement::Int(int column) const {
+  return statement_ ? sqlite3_column_int64(statement_, column) : 0;
+}
+
+std::string Statement::Text(int column) const {
+  if (!statement_) return {};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  const int size = sqlite3_column_bytes(statement_, column);
+  return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+bool Statement::IsNull(int column) const {
+  return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+  active_ = database_.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+  if (active_) database_.Execute("ROLLBACK");
+}
+
+bool Transaction::Commit() {
+  if (!active_) return false;
+  active_ = false;
+  if (database_.Execute("COMMIT")) return true;
+  database_.Execute("ROLLBACK");
+  return false;
+}
+
+}  // namespace kestrom::server

@@ -1,0 +1,122 @@
+#include "server/GameData.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/records/BagManager.h"
+#include "game/records/DataPlayerReader.h"
+#include "game/records/RobotConversion.h"
+
+namespace kestrom::server {
+
+namespace {
+
+// The data set's own file names, the ones the main scene names too.
+constexpr const char* kRobotSlotsFile = "robot_slots.json";
+constexpr const char* kStarterBagFile = "starter_bag.json";
+constexpr const char* kLevelsFolder = "levels";
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded()) return std::nullopt;
+  return document;
+}
+
+// A design may leave a rule's action arrays out; on the server such a rule simply has no actions.
+std::optional<Robot> DesignToRobot(DataPlayer design) {
+  for (DataPlayerRule& rule : design.rules) {
+    if (!rule.AI_then_slot_id) rule.AI_then_slot_id.emplace();
+    if (!rule.AI_then_slot_para) rule.AI_then_slot_para.emplace();
+    rule.AI_then_slot_para->resize(rule.AI_then_slot_id->size(), 0);
+  }
+  return DataToRobot(design);
+}
+
+std::optional<Robot> ReadRobotFile(const std::filesystem::path& file, const nlohmann::json* record,
+                                   const TemplateLookup& templates) {
+  const DataPlayerPtr design = ReadDataPlayer(*record, templates, file.filename().string());
+  if (!design) return std::nullopt;
+  return DesignToRobot(*design);
+}
+
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool Fail(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+  return false;
+}
+
+}  // namespace
+
+std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std::string* why) {
+  // The records come through the client's own readers, which look templates up in a resource
+  // store; a small world of our own holds it.
+  engine::World world;
+  auto& resources = world.AddService<engine::Resources>(world, dataDir / "templates");
+  const TemplateLookup templates(&resources);
+  GameData data;
+
+  const auto slots = ReadJsonFile(dataDir / kRobotSlotsFile);
+  const nlohmann::json* starterRecord =
+      slots && slots->is_object() && slots->contains("0") ? &(*slots)["0"] : nullptr;
+  std::optional<Robot> starter;
+  if (starterRecord) starter = ReadRobotFile(kRobotSlotsFile, starterRecord, templates);
+  if (!starter) {
+    Fail(why, "the data set has no starter robot (slot 0 of " +
+                  (dataDir / kRobotSlotsFile).string() + ")");
+    return std::nullopt;
+  }
+  data.starter.robot = *starter;
+
+  engine::Object& holder = world.CreateObject("StarterBag");
+  auto* bag = static_cast<BagManager*>(
+      holder.AddComponentDeferred(engine::ComponentRegistry::Instance().InfoFor<BagManager>()));
+  bag->starterBag = kStarterBagFile;
+  world.RunCreation(holder);
+  data.starter.bag = bag->DataToBagDB(bag->dataPlayerBag);
+  data.starter.items = bag->BagToListDB();
+
+  for (const auto& file : LevelFiles(dataDir / kLevelsFolder)) {
+    const auto record = ReadJsonFile(file);
+    std::optional<Robot> enemy;
+    if (record && record->is_object()) enemy = ReadRobotFile(file, &*record, templates);
+    if (!enemy) {
+      // Kept as the starter robot so the later levels keep their numbers.
+      engine::LogError("server: level {} gives no robot; that stage fights the starter robot",
+                       file.string());
+      enemy = data.starter.robot;
+    }
+    data.stageEnemies.push_back(*enemy);
+  }
+  if (data.stageEnemies.empty()) {
+    Fail(why, "the data set has no level designs in " + (dataDir / kLevelsFolder).string());
+    return std::nullopt;
+  }
+  return data;
+}
+
+const Robot* GameData::StageEnemy(int enemyTodayNum) const {
+  if (stageEnemies.empty()) return nullptr;
+  const int last = static_cast<int>(stageEnemies.size()) - 1;
+  return &stageEnemies[static_cast<std::size_t>(std::clamp(enemyTodayNum - 1, 0, last))];
+}
+
+}  // namespace kestrom::server
