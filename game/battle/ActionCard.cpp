@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/MessageNames.h"
-#include "game/battle/SideTags.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom {
 

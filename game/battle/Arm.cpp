@@ -1,7 +1,7 @@
 #include "game/battle/Arm.h"
 
 #include "engine/core/World.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CardMount.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

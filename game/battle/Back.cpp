@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Keyboard.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

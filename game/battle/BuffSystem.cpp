@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/MessageNames.h"
 #include "game/records/DataBase.h"
 #include "game/shell/UIItemBuff.h"
 

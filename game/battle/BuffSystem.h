@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
-#include "game/battle/Buff.h"
+#include "game/common/Buff.h"
 
 namespace kestrom {
 

@@ -9,7 +9,7 @@
 #include "game/battle/CoreIfGroup.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/IfSlotAI.h"
-#include "game/battle/SideTags.h"
+#include "game/common/SideTags.h"
 #include "game/shell/UICountDownTime.h"
 
 namespace kestrom {

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 #include "game/battle/ConditionKinds.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

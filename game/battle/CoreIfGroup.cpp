@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/battle/ComponentOn.h"
+#include "game/common/ComponentOn.h"
 #include "game/shell/UIHeadHint.h"
 
 namespace kestrom {

@@ -10,10 +10,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/battle/BuffSystem.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreIfGroup.h"
-#include "game/battle/LocalText.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/LocalText.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 #include "game/shell/UIRobotInfo.h"
 
 namespace kestrom {
@@ -109,10 +111,10 @@ UIRobotInfo* CoreSystem::RobotInfo() const {
 }
 
 void CoreSystem::Start() {
-  if (object().CompareTag("Player1")) {
-    if (engine::Object* other = world().Find("Player2")) enemy = other->handle();
-  } else if (object().CompareTag("Player2")) {
-    if (engine::Object* other = world().Find("Player1")) enemy = other->handle();
+  if (object().CompareTag(kPlayer1Tag)) {
+    if (engine::Object* other = world().Find(kPlayer2Tag)) enemy = other->handle();
+  } else if (object().CompareTag(kPlayer2Tag)) {
+    if (engine::Object* other = world().Find(kPlayer1Tag)) enemy = other->handle();
   }
   AIGroupIsOn.insert(AIGroupIsOn.end(), kRuleCount, true);
 }

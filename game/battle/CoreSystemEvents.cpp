@@ -11,10 +11,10 @@
 #include "game/battle/Arm.h"
 #include "game/battle/Back.h"
 #include "game/battle/BuffSystem.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
 #include "game/shell/UIRobotInfo.h"
 
 namespace kestrom {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom {
 
@@ -34,7 +35,8 @@ bool EnvironmentManger::HazardOf(int environment, Hazard& out) const {
   switch (environment) {
     case 1:
       // The opponent's mines: only the player's robot sets them off.
-      out = {&Location1, &Mine, "MineBullet", "Player2", {{"lifeTime", 60.0f}, {"damage", 20.0f}}};
+      out = {
+          &Location1, &Mine, "MineBullet", kPlayer2Tag, {{"lifeTime", 60.0f}, {"damage", 20.0f}}};
       return true;
     case 2:
       out = {&Location2, &Water, "BulletWater", nullptr, {{"lifeTime", 70.0f}}};

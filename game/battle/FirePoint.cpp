@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
-#include "game/battle/MessageNames.h"
-#include "game/battle/SideTags.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom {
 

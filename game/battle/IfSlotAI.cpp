@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/ThenSlotAI.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

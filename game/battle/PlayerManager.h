@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/common/SideTags.h"
 #include "game/records/DataAIBuild.h"
 #include "game/records/DataPlayer.h"
 #include "game/records/Robot.h"
@@ -114,8 +115,8 @@ class PlayerManager : public engine::Component {
   engine::ObjectHandle player2;
   engine::ObjectHandle LoctionPlayer1;  // start poses of the robots
   engine::ObjectHandle LoctionPlayer2;
-  std::string name1 = "Player1";
-  std::string name2 = "Player2";
+  std::string name1 = kPlayer1Tag;
+  std::string name2 = kPlayer2Tag;
   engine::ObjectHandle uiManager;
   bool isWin = false;
   engine::ObjectHandle CountDownTimer;  // the battle clock object

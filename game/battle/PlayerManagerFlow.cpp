@@ -9,11 +9,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Localization.h"
 #include "game/battle/BattleRules.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/EnvironmentManger.h"
 #include "game/battle/InitializePlayer.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/SideTags.h"
 #include "game/net/ArenaWinRequest.h"
 #include "game/net/ChallengeWinRequest.h"
 #include "game/net/WinRequest.h"
@@ -336,7 +337,7 @@ void PlayerManager::GameOver(const std::string& loserTag) {
   ClearProjectiles();
   // The first fight of a two-robot replay always counts as won by the "Player1" side.
   if (gameType == GameType::ArenaReplay && arenaRobotNumMax == 2 && arenaRobotNum == 1) {
-    winner = "Player2";
+    winner = kPlayer2Tag;
   } else {
     winner = loserTag;
   }
@@ -348,7 +349,7 @@ void PlayerManager::TimeoutJudge() {
   const CoreSystem* core2 = Core(2);
   const float hp1 = core1 ? core1->hp : 0.0f;
   const float hp2 = core2 ? core2->hp : 0.0f;
-  GameOver(hp1 > hp2 ? "Player2" : "Player1");
+  GameOver(hp1 > hp2 ? kPlayer2Tag : kPlayer1Tag);
 }
 
 void PlayerManager::ShowGameOverPanel() {
@@ -357,7 +358,7 @@ void PlayerManager::ShowGameOverPanel() {
 
 void PlayerManager::SendWinRequest() {
   if (isGameover) return;
-  if (winner == "Player2") {
+  if (winner == kPlayer2Tag) {
     isWin = true;
     switch (gameType) {
       case GameType::Normal:
@@ -377,7 +378,7 @@ void PlayerManager::SendWinRequest() {
         ChallengeWin();
         return;
     }
-  } else if (winner == "Player1") {
+  } else if (winner == kPlayer1Tag) {
     isWin = false;
     challengeRobot = 1;
     arenaRobotNum = 1;
@@ -389,7 +390,7 @@ void PlayerManager::FinishRun() {
   isGameover = true;
   Show(CountDownTimer, false);
   ClearProjectiles();
-  winner = "Player2";
+  winner = kPlayer2Tag;
   ShowGameOverPanel();
 }
 
@@ -494,7 +495,7 @@ void PlayerManager::RetryTimeReset() {
 }
 
 void PlayerManager::CheatGameWin() {
-  GameOver("Player2");
+  GameOver(kPlayer2Tag);
 }
 
 }  // namespace kestrom

@@ -1,8 +1,8 @@
 #include "game/battle/WeaponBody.h"
 
 #include "game/battle/CoreSystem.h"
-#include "game/battle/LocalText.h"
 #include "game/battle/PartCore.h"
+#include "game/common/LocalText.h"
 
 namespace kestrom {
 

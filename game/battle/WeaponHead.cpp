@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "game/battle/CoreIfGroup.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/LocalText.h"
 #include "game/battle/PartCore.h"
+#include "game/common/LocalText.h"
 
 namespace kestrom {
 

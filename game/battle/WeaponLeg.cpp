@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/motion/Rotation.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/LocalText.h"
 #include "game/battle/PartCore.h"
+#include "game/common/LocalText.h"
 
 namespace kestrom {
 

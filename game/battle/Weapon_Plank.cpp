@@ -6,11 +6,11 @@
 #include "engine/physics/Contact.h"
 #include "engine/present/Animator.h"
 #include "engine/present/AudioSource.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
-#include "game/battle/LocalText.h"
-#include "game/battle/MessageNames.h"
-#include "game/battle/SideTags.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/LocalText.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom {
 

@@ -1,8 +1,8 @@
 #include "game/battle/Weapon_Sword.h"
 
 #include "engine/present/Animator.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom {
 

@@ -6,8 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
+#include "game/common/ArenaTags.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 #include "game/projectiles/BulletManager.h"
-#include "game/projectiles/ProjectileTags.h"
 
 namespace kestrom {
 
@@ -16,9 +19,9 @@ void Bullet::Describe(engine::ComponentDescriptor<Bullet>& d) {
       .Field("lifeTime", &Bullet::lifeTime)
       .Field("damage", &Bullet::damage)
       .Field("hitEffect", &Bullet::hitEffect)
-      .Operation("BulletList", &Bullet::BulletList)
-      .Operation("ReboundBullet", &Bullet::ReboundBullet)
-      .Operation("TakeDamage", &Bullet::TakeDamage);
+      .Operation(delayed::BulletList, &Bullet::BulletList)
+      .Operation(msg::ReboundBullet, &Bullet::ReboundBullet)
+      .Operation(msg::TakeDamage, &Bullet::TakeDamage);
 }
 
 KESTROM_REGISTER_COMPONENT(Bullet);
@@ -47,7 +50,7 @@ void Bullet::OnTriggerEnter(const engine::Contact& contact) {
   const std::string& own = object().tag();
   if (HitsRobotTag(own, contact.otherTag)) {
     if (engine::Object* target = contact.otherObject.get()) {
-      world().Send(*target, "TakeDamage", damage);
+      world().Send(*target, msg::TakeDamage, damage);
     }
     EndWithHitEffect();
     return;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "game/battle/Buff.h"
+#include "game/common/Buff.h"
 #include "game/records/CatalogueTable.h"
 #include "game/records/DataItemCard.h"
 #include "game/records/DataItemPart.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/battle/ComponentOn.h"
+#include "game/common/ComponentOn.h"
 
 namespace kestrom {
 

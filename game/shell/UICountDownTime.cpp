@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom {
 
@@ -60,10 +61,10 @@ void UICountDownTime::Verdict(PlayerManager& flow) {
   }
   switch (reading.rule) {
     case 1:
-      flow.GameOver("Player2");
+      flow.GameOver(kPlayer2Tag);
       break;
     case 2:
-      flow.GameOver("Player1");
+      flow.GameOver(kPlayer1Tag);
       break;
     default:
       flow.TimeoutJudge();

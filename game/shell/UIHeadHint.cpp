@@ -1,7 +1,7 @@
 #include "game/shell/UIHeadHint.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/DelayedNames.h"
 
 namespace kestrom {
 

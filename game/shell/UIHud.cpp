@@ -1,8 +1,8 @@
 #include "game/shell/UIHud.h"
 
 #include "engine/ui/UIProgressBar.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreSystem.h"
+#include "game/common/ComponentOn.h"
 
 namespace kestrom {
 

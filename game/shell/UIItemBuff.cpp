@@ -4,9 +4,9 @@
 #include "engine/ui/UIAlphaTween.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/battle/Buff.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/Buff.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
 
 namespace kestrom {
 

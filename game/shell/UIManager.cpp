@@ -7,6 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/SideTags.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
 #include "game/shell/UIGetRewardManager.h"
@@ -147,7 +148,7 @@ void UIManager::CloseBattleExitButton() {
 void UIManager::GameOver(std::string loserTag) {
   Show(UI_gameover, true);
   const PlayerManager* players = Players();
-  if (loserTag == "Player2") {
+  if (loserTag == kPlayer2Tag) {
     const bool normal = players && players->gameType == PlayerManager::GameType::Normal;
     const bool inTutorial = players && players->user && players->user->IsInTutorial;
     // A won story battle asks for a review of the beaten robot; the review sends the win.
@@ -157,7 +158,7 @@ void UIManager::GameOver(std::string loserTag) {
       Show(UI_WinReviewPanel, true);
     }
     SetLabelText(label_gameover, "YOU WIN!");
-  } else if (loserTag == "Player1") {
+  } else if (loserTag == kPlayer1Tag) {
     OpenLoseUI();
     SetLabelText(label_gameover, "YOU LOSE!");
   }

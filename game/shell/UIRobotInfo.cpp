@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UIAlphaTween.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/LocalText.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/LocalText.h"
 #include "game/shell/ShellObjects.h"
 
 namespace kestrom {

@@ -5,9 +5,9 @@
 #include "CardArena.h"
 #include "engine/core/Log.h"
 #include "game/battle/ActionCards.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/ThenSlotAI.h"
 #include "game/battle/Weapon_Plank.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

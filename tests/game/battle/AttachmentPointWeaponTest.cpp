@@ -5,11 +5,11 @@
 #include "engine/ui/Keyboard.h"
 #include "game/battle/AttachmentPointWeapon.h"
 #include "game/battle/CoreIfGroup.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/WeaponBody.h"
 #include "game/battle/WeaponHead.h"
 #include "game/battle/WeaponLeg.h"
 #include "game/battle/Weapon_Plank.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

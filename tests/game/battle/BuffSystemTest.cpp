@@ -5,8 +5,8 @@
 #include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/MessageNames.h"
 #include "game/shell/UIItemBuff.h"
 
 namespace kestrom::testing {

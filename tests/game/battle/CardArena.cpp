@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/InitializePlayer.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 #include "game/records/TemplateRef.h"
 
 namespace kestrom::testing {

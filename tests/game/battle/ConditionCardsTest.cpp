@@ -6,7 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/battle/ConditionCards.h"
 #include "game/battle/CoreIfGroup.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 #include "game/shell/UIHeadHint.h"
 
 namespace kestrom::testing {

@@ -5,9 +5,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/Weapon_Plank.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

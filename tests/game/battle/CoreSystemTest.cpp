@@ -7,9 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "game/battle/ComponentOn.h"
 #include "game/battle/CoreIfGroup.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/MessageNames.h"
 #include "game/shell/UIRobotInfo.h"
 
 namespace kestrom::testing {

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/FirePoint.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/DelayedNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ArenaFixture.h"
 #include "engine/core/Object.h"
-#include "game/battle/MessageNames.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

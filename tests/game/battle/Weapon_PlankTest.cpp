@@ -4,10 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/present/Animator.h"
 #include "game/battle/AttachmentPointWeapon.h"
-#include "game/battle/ComponentOn.h"
-#include "game/battle/MessageNames.h"
 #include "game/battle/Weapon_Plank.h"
 #include "game/battle/Weapon_Sword.h"
+#include "game/common/ComponentOn.h"
+#include "game/common/MessageNames.h"
 
 namespace kestrom::testing {
 namespace {

@@ -51,16 +51,3 @@ inline constexpr char SetPara[] = "SetPara";
 inline constexpr char CloseHintSet[] = "CloseHintSet";
 
 }  // namespace kestrom::msg
-
-// Operations that components schedule on themselves by name (delayed calls). They are not
-// messages between objects, but they are looked up by name all the same.
-namespace kestrom::delayed {
-
-inline constexpr char InitPara[] = "InitPara";
-inline constexpr char DieEffect[] = "DieEffect";
-inline constexpr char SetLookEnemy[] = "SetLookEnemy";
-inline constexpr char DisableLeftEnHint[] = "DisableLeftEnHint";
-inline constexpr char DisableRightEnHint[] = "DisableRightEnHint";
-inline constexpr char DisableHint[] = "DisableHint";
-
-}  // namespace kestrom::delayed

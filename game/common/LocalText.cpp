@@ -1,4 +1,4 @@
-#include "game/battle/LocalText.h"
+#include "game/common/LocalText.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The operations a component runs on itself by name: its delayed calls, and the steps every
+// kind of a family registers under one name. They are not messages between objects, but they
+// are looked up by name all the same, so they share one spelling here.
+namespace kestrom::delayed {
+
+inline constexpr char InitPara[] = "InitPara";
+inline constexpr char DieEffect[] = "DieEffect";
+inline constexpr char SetLookEnemy[] = "SetLookEnemy";
+inline constexpr char DisableLeftEnHint[] = "DisableLeftEnHint";
+inline constexpr char DisableRightEnHint[] = "DisableRightEnHint";
+inline constexpr char DisableHint[] = "DisableHint";
+
+// Every projectile kind enlists itself in the battle's projectile registry.
+inline constexpr char BulletList[] = "BulletList";
+
+}  // namespace kestrom::delayed
