@@ -13,6 +13,10 @@ void EnsureEnet() {
   });
 }
 
+std::size_t TransportPacketCap(const LinkSettings& settings) {
+  return 2 * settings.maxMessageBytes + 1024;
+}
+
 bool SendReliable(ENetHost* host, ENetPeer* peer, std::span<const std::uint8_t> bytes) {
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
   if (packet == nullptr) return false;

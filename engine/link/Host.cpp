@@ -210,7 +210,7 @@ bool Host::Listen(std::uint16_t port, std::string_view bindAddress) {
     LogError("link: cannot listen on {}:{}", bindAddress, port);
     return false;
   }
-  m.host->maximumPacketSize = m.settings.maxMessageBytes + 64;
+  m.host->maximumPacketSize = TransportPacketCap(m.settings);
   return true;
 }
 
@@ -255,6 +255,13 @@ std::optional<std::vector<std::uint8_t>> Host::SealResponse(ConnectionId connect
              connection, response.operationCode, plain.size(), impl_->settings.maxMessageBytes);
     return std::nullopt;
   }
+  return found->channel->Seal(plain);
+}
+
+std::optional<std::vector<std::uint8_t>> Host::SealPlain(ConnectionId connection,
+                                                         std::span<const std::uint8_t> plain) {
+  Connection* found = impl_->Find(connection);
+  if (found == nullptr || found->stage != Stage::Established) return std::nullopt;
   return found->channel->Seal(plain);
 }
 

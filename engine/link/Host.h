@@ -63,6 +63,9 @@ class Host {
   std::optional<std::vector<std::uint8_t>> SealResponse(ConnectionId connection,
                                                         const OperationResponse& response);
   bool SendRaw(ConnectionId connection, std::span<const std::uint8_t> packet);
+  // Seals any bytes as the next message, so a garbled body arrives authentic.
+  std::optional<std::vector<std::uint8_t>> SealPlain(ConnectionId connection,
+                                                     std::span<const std::uint8_t> plain);
   // Sees every packet the host receives or sends, as it travels (sealed), before it is handled.
   using PacketObserver =
       std::function<void(ConnectionId, PacketDirection, std::span<const std::uint8_t>)>;

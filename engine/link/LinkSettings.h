@@ -21,7 +21,8 @@ struct LinkSettings {
   std::chrono::milliseconds connectTimeout{5000};
   // An established link that hears nothing for this long is dropped.
   std::chrono::milliseconds idleTimeout{10000};
-  // The largest message (request or response, before sealing) either side takes.
+  // The largest message (request or response, before sealing) either side sends or takes; one
+  // over it is rejected whole.
   std::size_t maxMessageBytes = kDefaultMaxMessageBytes;
   // How many transport events one Service call handles at most, so a flood cannot stall a frame.
   int serviceBatch = 64;

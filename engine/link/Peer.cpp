@@ -253,8 +253,7 @@ bool Peer::Connect(const Endpoint& endpoint, const ServerPin& pin, std::string_v
       return false;
     }
   }
-  // The cap counts the seal's header and tag on top of the message itself.
-  m.host->maximumPacketSize = m.settings.maxMessageBytes + 64;
+  m.host->maximumPacketSize = TransportPacketCap(m.settings);
   m.peer = enet_host_connect(m.host, &address, 1, 0);
   if (m.peer == nullptr) return false;
   const auto dial = static_cast<enet_uint32>(m.settings.connectTimeout.count());
