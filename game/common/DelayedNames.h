@@ -15,4 +15,14 @@ inline constexpr char DisableHint[] = "DisableHint";
 // Every projectile kind enlists itself in the battle's projectile registry.
 inline constexpr char BulletList[] = "BulletList";
 
+// Projectiles: the end of a blast's window, the end steps, the magic shot's homing and the
+// turret handing its target to the gun head; and the shared sound and shake steps.
+inline constexpr char CloseCol[] = "CloseCol";
+inline constexpr char Explode[] = "Explode";
+inline constexpr char ExplodeDie[] = "ExplodeDie";
+inline constexpr char SetTracking[] = "SetTracking";
+inline constexpr char SetEnemy[] = "SetEnemy";
+inline constexpr char PlayRandomSound[] = "PlayRandomSound";
+inline constexpr char Shake[] = "Shake";
+
 }  // namespace kestrom::delayed

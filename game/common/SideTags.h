@@ -13,6 +13,11 @@ inline constexpr char kPlayer2Tag[] = "Player2";
 inline constexpr char kPlayer1BulletTag[] = "Player1Bullet";
 inline constexpr char kPlayer2BulletTag[] = "Player2Bullet";
 
+// Whether `tag` is one robot's side tag.
+constexpr bool IsRobotTag(std::string_view tag) {
+  return tag == kPlayer1Tag || tag == kPlayer2Tag;
+}
+
 // True when `own` is one robot's side tag and `other` is the other robot's, compared exactly.
 constexpr bool IsEnemySide(std::string_view own, std::string_view other) {
   return (own == kPlayer1Tag && other == kPlayer2Tag) ||

@@ -2,7 +2,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
@@ -11,6 +10,7 @@
 #include "game/common/MessageNames.h"
 #include "game/common/SideTags.h"
 #include "game/projectiles/BulletManager.h"
+#include "game/projectiles/ProjectileSteps.h"
 
 namespace kestrom {
 
@@ -68,15 +68,6 @@ void Bullet::EndWithHitEffect() {
   ended_ = true;
   SpawnHitEffect(object(), hitEffect);
   world().Destroy(object(), 0.0);
-}
-
-void SpawnHitEffect(engine::Object& where, const std::string& effect) {
-  if (effect.empty()) return;
-  auto* resources = where.world().GetService<engine::Resources>();
-  if (!resources) return;
-  if (engine::Object* fx = resources->Instantiate(effect, where.position(), where.rotation())) {
-    where.world().Destroy(*fx, 1.5);
-  }
 }
 
 }  // namespace kestrom

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/projectiles/ProjectileSteps.h"
 
 namespace kestrom {
 
@@ -37,9 +38,5 @@ class Bullet : public engine::Component {
   // Set by the first ending, so a bullet that meets two targets in one frame hits only one.
   bool ended_ = false;
 };
-
-// Creates `effect` (a template name) at the pose of `where` and removes it 1.5 s later; hit
-// effects are not registered. Nothing when the name is empty or names no template.
-void SpawnHitEffect(engine::Object& where, const std::string& effect);
 
 }  // namespace kestrom

@@ -50,6 +50,14 @@ const Receiver kReceivers[] = {
     {"UIHeadHint", {}, {delayed::DisableHint}},
     {"UIItemBuff", {}, {delayed::DisableHint}},
     {"UIHud", {}, {}},
+    {"Bullet", {msg::TakeDamage, msg::ReboundBullet}, {}},
+    {"RocketExplode", {}, {delayed::CloseCol}},
+    {"RocketElectricExplode", {}, {delayed::CloseCol}},
+    {"TurretBulletExplode", {}, {delayed::CloseCol}},
+    {"ExplodeDamageAll", {msg::TakeDamage}, {delayed::CloseCol}},
+    {"BulletLightningExplodeDamageAll", {msg::TakeDamage}, {delayed::CloseCol}},
+    {"BulletEMP", {msg::TakeDamage}, {delayed::CloseCol}},
+    {"BulletAxe", {msg::TakeDamage}, {delayed::CloseCol}},
 };
 
 TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {

@@ -1,0 +1,5 @@
+#include "ProjectileArena.h"
+
+namespace kestrom::testing {
+KESTROM_REGISTER_COMPONENT(HitRecorderProbe);
+}
