@@ -73,6 +73,12 @@ class ProjectileArena : public ::testing::Test {
     ball->isTrigger = trigger;
     return *o.AddComponent<HitRecorderProbe>();
   }
+  // A robot stand-in: named and tagged after its side, as the turret finds it.
+  HitRecorderProbe& Robot(const std::string& side, glm::vec3 at) {
+    HitRecorderProbe& probe = Target(side, at);
+    probe.object().SetName(side);
+    return probe;
+  }
   // A floor slab tagged "Ground" whose top is at height 0.
   engine::Object& Floor() {
     engine::Object& o = world.CreateObject("Ground");
