@@ -11,7 +11,7 @@ function(kestrom_link_whole target)
   endforeach()
 endfunction()
 
-# One GoogleTest program per folder under tests/: every .cpp in the folder joins it.
+# One GoogleTest program per folder under tests/: every .cpp directly in the folder joins it.
 include(GoogleTest)
 function(kestrom_test_folder folder)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "CardArena.h"
 #include "engine/core/Log.h"
 #include "game/battle/ActionCards.h"
 #include "game/battle/ThenSlotAI.h"
 #include "game/battle/Weapon_Plank.h"
 #include "game/common/MessageNames.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Keyboard.h"
 #include "game/battle/AttachmentPointWeapon.h"
@@ -10,6 +9,7 @@
 #include "game/battle/WeaponLeg.h"
 #include "game/battle/Weapon_Plank.h"
 #include "game/common/MessageNames.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

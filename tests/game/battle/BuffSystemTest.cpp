@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"
 #include "game/shell/UIItemBuff.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "CardArena.h"
 #include "engine/ui/UIButton.h"
 #include "game/battle/ConditionCards.h"
 #include "game/battle/CoreIfGroup.h"
 #include "game/common/MessageNames.h"
 #include "game/shell/UIHeadHint.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

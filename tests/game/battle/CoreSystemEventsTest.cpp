@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -9,6 +8,7 @@
 #include "game/common/ComponentOn.h"
 #include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -12,6 +11,7 @@
 #include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"
 #include "game/shell/UIRobotInfo.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/FirePoint.h"
 #include "game/common/MessageNames.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

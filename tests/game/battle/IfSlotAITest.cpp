@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CardArena.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "CardArena.h"
 #include "engine/core/Log.h"
 #include "game/battle/ActionCards.h"
 #include "game/battle/AttachmentPointAIThen.h"
 #include "game/battle/AttachmentPointWeapon.h"
 #include "game/battle/ConditionCards.h"
 #include "game/battle/InitializePlayer.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "CardArena.h"
 #include "game/battle/Weapon_Plank.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

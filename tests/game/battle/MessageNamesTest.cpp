@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"
+#include "support/MessageRecorder.h"
 
 namespace kestrom::testing {
 namespace {
@@ -92,6 +93,21 @@ TEST(MessageNamesTest, TheArgumentsTheTableGivesReachTheirOperations) {
         engine::ComponentRegistry::Instance().Find(c.className)->Operation(c.message);
     ASSERT_NE(op, nullptr) << c.className << "." << c.message;
     EXPECT_EQ(op->takesArgument, c.takesArgument) << c.className << "." << c.message;
+  }
+}
+
+// The shared recorder stands in for robots, bullets and field effects in many tests: whatever it
+// answers, it must take an argument exactly where every real receiver of that message does.
+TEST(MessageNamesTest, TheMessageRecorderTakesTheArgumentsOfTheRealReceivers) {
+  const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  const engine::ComponentInfo* probe = registry.Find(MessageRecorder::kClassName);
+  ASSERT_NE(probe, nullptr);
+  for (const auto& [message, op] : probe->operations) {
+    for (const std::string& name : registry.Names()) {
+      const engine::OperationInfo* real = registry.Find(name)->Operation(message);
+      if (name == probe->name || !real) continue;
+      EXPECT_EQ(real->takesArgument, op.takesArgument) << name << "." << message;
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "game/common/MessageNames.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "BattleFlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "game/net/ArenaWinRequest.h"
@@ -10,6 +9,7 @@
 #include "game/net/WinRequest.h"
 #include "game/projectiles/Bullet.h"
 #include "game/projectiles/BulletManager.h"
+#include "support/BattleFlowFixture.h"
 
 namespace kestrom::testing {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFixture.h"
 #include "engine/core/Object.h"
 #include "engine/present/Animator.h"
 #include "game/battle/AttachmentPointWeapon.h"
@@ -8,6 +7,7 @@
 #include "game/battle/Weapon_Sword.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"
+#include "support/BattleArena.h"
 
 namespace kestrom::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
 #include "game/records/RobotConversion.h"
-#include "tests/game/records/DataSetFixture.h"
+#include "support/DataSetTemplates.h"
 
 namespace kestrom {
 namespace {

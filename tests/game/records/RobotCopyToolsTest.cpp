@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/records/RobotCopyTools.h"
-#include "tests/game/records/DataSetFixture.h"
+#include "support/DataSetTemplates.h"
 
 namespace kestrom {
 namespace {

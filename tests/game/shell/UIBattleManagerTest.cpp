@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/UILabel.h"
-#include "game/battle/BattleFlowFixture.h"
 #include "game/shell/UIBattleManager.h"
+#include "support/BattleFlowFixture.h"
 
 namespace kestrom::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "CardArena.h"
+#include "support/CardArena.h"
 
 #include <gtest/gtest.h>
 

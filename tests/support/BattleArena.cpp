@@ -1,9 +1,11 @@
-#include "ArenaFixture.h"
+#include "support/BattleArena.h"
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Object.h"
 #include "game/battle/AttachmentPointWeapon.h"
+#include "game/common/MessageNames.h"
+#include "game/common/SideTags.h"
 
 namespace kestrom::testing {
 
@@ -24,7 +26,7 @@ BattleArena::BattleArena()
 }
 
 engine::Object& BattleArena::Robot(int side) const {
-  engine::Object* robot = world.Find(side == 1 ? "Player1" : "Player2");
+  engine::Object* robot = world.Find(side == 1 ? kPlayer1Tag : kPlayer2Tag);
   EXPECT_NE(robot, nullptr);
   return *robot;
 }
@@ -73,11 +75,32 @@ void BattleArena::BeginBattle(CoreSystem::CoreStatus status) {
   Core(2).coreStatus = status;
 }
 
+void BattleArena::Switch(int side, const std::string& mount, bool on) {
+  engine::Object* place = Robot(side).FindChild(mount);
+  ASSERT_NE(place, nullptr) << "no mount " << mount;
+  const bool back = mount == "Back";
+  const char* message = back ? (on ? msg::BackOn : msg::BackOff) : (on ? msg::ArmOn : msg::ArmOff);
+  world.Send(*place, message, {}, engine::Required::Yes);
+}
+
+void BattleArena::FixEnergy(int side, float mp) {
+  Core(side).mpAdd = 0.0f;
+  Core(side).mp = mp;
+}
+
 float BattleArena::RobotDistance() const {
   glm::vec3 a = Robot(1).position();
   glm::vec3 b = Robot(2).position();
   a.y = b.y = 0.0f;
   return glm::distance(a, b);
+}
+
+std::vector<engine::Object*> BattleArena::Named(std::string_view name) const {
+  std::vector<engine::Object*> found;
+  for (engine::Object* o : world.objects()) {
+    if (o->name() == name) found.push_back(o);
+  }
+  return found;
 }
 
 }  // namespace kestrom::testing
