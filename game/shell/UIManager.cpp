@@ -57,6 +57,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("StopMMMusic", &UIManager::StopMMMusic)
       .Operation("PlayBattleMusic", &UIManager::PlayBattleMusic)
       .Operation("StopBattleMusic", &UIManager::StopBattleMusic);
+  DescribeConnection(d);
 }
 
 KESTROM_REGISTER_COMPONENT(UIManager);

@@ -10,14 +10,17 @@ namespace kestrom {
 
 class PlayerManager;
 
-// The shell's screen switcher. This part holds the battle's side of it: entering a battle of
-// each mode, the game-over routing to the review or win-request panel, the reward and lose
-// popups, the battle speed and the camera poses.
+// The shell's screen switcher. UIManager.cpp holds the battle's side of it: entering a battle
+// of each mode, the game-over routing to the review or win-request panel, the reward and lose
+// popups, the battle speed and the camera poses. UIManagerConnection.cpp holds the loading
+// overlay with its response watchdog, the reconnection and the login screens.
 class UIManager : public engine::Component {
  public:
   static void Describe(engine::ComponentDescriptor<UIManager>& d);
 
   void OnCreate() override;
+  void Start() override;
+  void Update() override;
 
   // Battle entries, one per kind of start.
   void EnterBattle();
@@ -46,6 +49,24 @@ class UIManager : public engine::Component {
   void PlayBattleMusic();
   void StopBattleMusic();
 
+  // The loading overlay and the response watchdog (20 s of game time).
+  void LoadingStart();
+  void LoadingEnd();
+  void OpenReconnectUI();
+  // Back to the login form: the reconnect screen's button and a refused reconnection.
+  void Reconnect();
+  // Two seconds after focus came back: the reconnect screen if the link is down, else the
+  // reconnection request.
+  void CheckConnect();
+  void OnFocusChanged(bool focused);
+
+  // Login and registration screens.
+  void LoginDone();
+  void EnterRegister();
+  void ExitRegister();
+  void OpenNeedUpdateUI();
+  void CloseNeedUpdateUI();
+
   // Camera poses: the arena pose follows the robots, the garage pose stands still.
   void ToArenaPose();
   void ToGaragePose();
@@ -63,6 +84,16 @@ class UIManager : public engine::Component {
   engine::ObjectHandle UI_Challenge;
   engine::ObjectHandle UI_WinRequestPanel;
   engine::ObjectHandle UI_WinReviewPanel;
+  engine::ObjectHandle UI_weapon;
+  engine::ObjectHandle UI_AI;
+  engine::ObjectHandle UI_login;
+  engine::ObjectHandle UI_register;
+  engine::ObjectHandle UI_Make;
+  engine::ObjectHandle UI_Loading;
+  engine::ObjectHandle UI_Reconnect;
+  engine::ObjectHandle UI_NeedUpdate;
+  engine::ObjectHandle UI_shop;
+  engine::ObjectHandle UI_Handbook;
   // Further references.
   engine::ObjectHandle Camera;
   engine::ObjectHandle CameraLocation;
@@ -72,12 +103,22 @@ class UIManager : public engine::Component {
   engine::ObjectHandle musicBattle;
   engine::ObjectHandle musicMM;
   engine::ObjectHandle playerManager;
+  engine::ObjectHandle UI_FriendManager;
+  engine::ObjectHandle reconnectRequest;
+  engine::ObjectHandle serverEngine;
 
   int timeScale = 1;
-  // Set by a successful login; most requests go only while it is set.
+  // Set by a successful login or reconnection; most requests go only while it is set. Cleared
+  // when the game regains focus.
   bool isPeerHasUser = false;
+  bool isConnectTimer = false;  // the response watchdog runs
+  float connectTimer = 0.0f;    // game seconds it has counted
+  bool isPause = false;         // focus was lost and not yet regained
+  bool lookAD = false;          // an advert reward is owed
+  int ADBuild = 0;              // the advert back-end: 0 ADNetwork, 1 ADZanvik
 
  private:
+  static void DescribeConnection(engine::ComponentDescriptor<UIManager>& d);
   PlayerManager* Players() const;
   void EnterBattleHiding(const engine::ObjectHandle& leaving);
   void SetCameraPose(const engine::ObjectHandle& pose, bool follow);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/link/Host.h"
+#include "engine/link/ParameterDictionary.h"
+#include "game/records/ProtocolCodes.h"
+#include "game/records/ProtocolTable.h"
+#include "server/AccountStore.h"
+#include "server/Accounts.h"
+#include "server/GameData.h"
+#include "server/ServerClock.h"
+#include "server/ServerSettings.h"
+
+namespace kestrom::server {
+
+using engine::link::ConnectionId;
+using engine::link::ParameterDictionary;
+
+struct Reply {
+  ReturnCode code = ReturnCode::Failed;
+  ParameterDictionary parameters;
+};
+
+// What an operation handler is given: the checked request, the connection and its user.
+struct OperationContext {
+  ConnectionId connection = 0;
+  const OperationSpec& operation;
+  const ParameterDictionary& parameters;
+  // The user bound to the connection; none before a login on it.
+  std::optional<int> userId;
+};
+
+// The game's operations, without the network: a request in, a reply out. Requests are checked
+// against the protocol table; every operation but login and registration needs a connection
+// bound to a user by a login, and a `UserID` it carries must be that user. Operations this
+// server does not answer yet get `Failed`.
+class GameServer {
+ public:
+  using Handler = std::function<Reply(OperationContext&)>;
+
+  GameServer(AccountStore& store, const GameData& data, ServerSettings settings, ServerClock clock);
+
+  Reply Handle(ConnectionId connection, std::uint8_t operationCode,
+               const ParameterDictionary& parameters);
+  void Disconnected(ConnectionId connection);
+
+  // Adds or replaces the handler of an operation. `bound`: it runs only on a connection bound
+  // to a user (the guard runs before the handler).
+  void SetHandler(OperationCode code, Handler handler, bool bound = true);
+
+  std::optional<int> SessionUser(ConnectionId connection) const;
+  AccountStore& store() { return store_; }
+  Accounts& accounts() { return accounts_; }
+  const GameData& data() const { return data_; }
+  const ServerClock& clock() const { return clock_; }
+
+ private:
+  struct Entry {
+    Handler handler;
+    bool bound = true;
+  };
+
+  Reply Login(OperationContext& context);
+  Reply Register(OperationContext& context);
+  Reply Reconnect(OperationContext& context);
+  static std::optional<std::string> UserIdMismatch(const OperationContext& context);
+
+  AccountStore& store_;
+  const GameData& data_;
+  ServerSettings settings_;
+  ServerClock clock_;
+  Accounts accounts_;
+  std::map<OperationCode, Entry> handlers_;
+  std::map<ConnectionId, int> sessions_;
+};
+
+// The reply text of a parameter that the handler puts in, in the kind the table gives it.
+void PutJson(ParameterDictionary& parameters, ParameterCode code, std::string json);
+
+}  // namespace kestrom::server

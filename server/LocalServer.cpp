@@ -1,0 +1,141 @@
+#include "server/LocalServer.h"
+
+#include "engine/core/Log.h"
+#include "game/records/ProtocolTable.h"
+
+namespace kestrom::server {
+
+using engine::link::OperationResponse;
+
+LocalServer::LocalServer(engine::link::KeyPair keys, AccountStore& store, const GameData& data,
+                         ServerSettings settings, ServerClock clock,
+                         engine::link::LinkSettings link)
+    : host_(std::move(keys), link), game_(store, data, settings, clock), clock_(std::move(clock)) {}
+
+LocalServer::~LocalServer() = default;
+
+bool LocalServer::Listen(std::uint16_t port) {
+  return host_.Listen(port, "127.0.0.1");
+}
+
+void LocalServer::Record(bool on) {
+  recording_ = on;
+  if (on) {
+    host_.SetPacketObserver([this](ConnectionId connection, engine::link::PacketDirection way,
+                                   std::span<const std::uint8_t> bytes) {
+      packets_.push_back(RawPacket{connection, way, {bytes.begin(), bytes.end()}});
+    });
+  } else {
+    host_.SetPacketObserver({});
+  }
+}
+
+void LocalServer::ClearRecords() {
+  arrivals_.clear();
+  packets_.clear();
+}
+
+void LocalServer::Service() {
+  host_.Service(*this);
+  const double now = clock_.seconds();
+  // Due replies go in the order they were held.
+  std::vector<Held> due;
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = held_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Held& reply : due) SendSealed(reply.connection, reply.response);
+}
+
+void LocalServer::OnConnected(ConnectionId connection) {
+  engine::LogInfo("server: connection {} opened", connection);
+}
+
+void LocalServer::OnDisconnected(ConnectionId connection) {
+  engine::LogInfo("server: connection {} closed", connection);
+  game_.Disconnected(connection);
+  lastSealed_.erase(connection);
+  swapped_.erase(connection);
+  std::erase_if(held_, [connection](const Held& h) { return h.connection == connection; });
+}
+
+void LocalServer::OnRequest(ConnectionId connection,
+                            const engine::link::OperationRequest& request) {
+  if (recording_) arrivals_.push_back({connection, request.operationCode, request.parameters});
+  Reply reply = game_.Handle(connection, request.operationCode, request.parameters);
+  OperationResponse response;
+  response.operationCode = request.operationCode;
+  response.returnCode = static_cast<std::int16_t>(reply.code);
+  response.parameters = std::move(reply.parameters);
+  const auto code = OperationCodeFromWire(request.operationCode);
+  Answer(connection, std::move(response), code ? faults_.Next(*code) : std::nullopt);
+}
+
+void LocalServer::SendSealed(ConnectionId connection, const OperationResponse& response) {
+  auto sealed = host_.SealResponse(connection, response);
+  if (!sealed) return;
+  lastSealed_[connection] = *sealed;
+  host_.SendRaw(connection, *sealed);
+  // A reply held back for a swap goes right after the one that overtook it.
+  const auto held = swapped_.find(connection);
+  if (held != swapped_.end()) {
+    host_.SendRaw(connection, held->second);
+    swapped_.erase(held);
+  }
+}
+
+void LocalServer::Answer(ConnectionId connection, OperationResponse response,
+                         std::optional<Fault> fault) {
+  if (!fault) return SendSealed(connection, response);
+  const auto key = static_cast<std::uint8_t>(fault->parameter);
+  switch (fault->kind) {
+    case FaultKind::Drop:
+      return;
+    case FaultKind::Delay:
+      held_.push_back(
+          Held{connection, clock_.seconds() + fault->delaySeconds, std::move(response)});
+      return;
+    case FaultKind::RemoveParameter:
+      response.parameters.Remove(key);
+      break;
+    case FaultKind::MistypeParameter:
+      response.parameters.Set(key, std::int32_t{7});
+      break;
+    case FaultKind::BreakJson:
+      response.parameters.Set(key, std::string("{\"ID\": 1, \"Username\": "));
+      break;
+    case FaultKind::OtherReturnCode:
+      response.returnCode = fault->returnCode;
+      break;
+    case FaultKind::OtherOperationCode:
+      response.operationCode = fault->operationCode;
+      break;
+    case FaultKind::CorruptSealed: {
+      auto sealed = host_.SealResponse(connection, response);
+      if (!sealed || sealed->empty()) return;
+      sealed->back() ^= 0x5A;
+      host_.SendRaw(connection, *sealed);
+      return;
+    }
+    case FaultKind::ReplaySealed: {
+      const auto last = lastSealed_.find(connection);
+      if (last != lastSealed_.end()) host_.SendRaw(connection, last->second);
+      return;
+    }
+    case FaultKind::SwapSealed: {
+      auto sealed = host_.SealResponse(connection, response);
+      if (sealed) swapped_[connection] = std::move(*sealed);
+      return;
+    }
+    case FaultKind::DropConnection:
+      host_.Disconnect(connection);
+      return;
+  }
+  SendSealed(connection, response);
+}
+
+}  // namespace kestrom::server
