@@ -128,7 +128,13 @@ void CoreSystem::Update() {
     }
     RegenerateEnergy(frameTime);
     if (isTiming) {
-      timer += frameTime;
+      // A write to the field (a template, a test) restarts the count from the written value.
+      if (timer != static_cast<float>(timerClock_.elapsed())) {
+        timerClock_.Reset();
+        timerClock_.Advance(timer);
+      }
+      timerClock_.Advance(frameTime);
+      timer = static_cast<float>(timerClock_.elapsed());
       if (UIRobotInfo* info = RobotInfo()) info->SetCoreTimre(static_cast<int>(std::trunc(timer)));
     }
   }
@@ -192,6 +198,7 @@ void CoreSystem::Reset() {
   mp = mpStart;
   mass = 0.0f;
   timer = 0.0f;
+  timerClock_.Reset();
   isTiming = false;
   if (UIRobotInfo* info = RobotInfo()) info->ResetData();
   // The buffs of the last battle go now: one expiring in the second before InitPara would

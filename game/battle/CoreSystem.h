@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "engine/core/IntervalClock.h"
 
 namespace engine {
 class CharacterMover;
@@ -175,6 +176,8 @@ class CoreSystem : public engine::Component {
   int RuleIndex(int rule, const char* operation) const;
   engine::Object* Indicator(int index) const;
   void SpawnEffect(const std::string& templateName, double lifeSeconds);
+
+  engine::IntervalClock timerClock_;  // `timer`, summed without float drift
 };
 
 }  // namespace kestrom

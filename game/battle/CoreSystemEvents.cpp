@@ -116,6 +116,7 @@ void CoreSystem::RightLackEnHint() {
 
 void CoreSystem::TimerReset() {
   timer = 0.0f;
+  timerClock_.Reset();
   if (UIRobotInfo* info = RobotInfo()) info->SetCoreTimre(0);
 }
 

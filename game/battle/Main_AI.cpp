@@ -1,7 +1,6 @@
 #include "game/battle/Main_AI.h"
 
-#include <cmath>
-
+#include "engine/core/IntervalClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"
@@ -40,8 +39,13 @@ void Main_AI::Update() {
 
 bool Main_AI::isAIthink() {
   const double now = time().now();
-  const double elapsed = now - static_cast<double>(aiThinkLastTime);
-  if (std::isnan(elapsed) || elapsed < static_cast<double>(thinkTime)) return false;
+  // The float field cannot hold game time exactly, so the think is measured from the exact time
+  // kept beside it, unless something has written the field since.
+  const double last = static_cast<float>(lastThinkAt_) == aiThinkLastTime
+                          ? lastThinkAt_
+                          : static_cast<double>(aiThinkLastTime);
+  if (!engine::IntervalClock::Covers(now - last, thinkTime)) return false;
+  lastThinkAt_ = now;
   aiThinkLastTime = static_cast<float>(now);
   return true;
 }

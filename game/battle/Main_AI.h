@@ -32,6 +32,8 @@ class Main_AI : public engine::Component {
  private:
   CoreSystem* Core() const;
   void Think(CoreSystem& core);
+
+  double lastThinkAt_ = 0.0;  // `aiThinkLastTime` as the exact game time
 };
 
 }  // namespace kestrom

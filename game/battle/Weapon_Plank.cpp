@@ -45,6 +45,7 @@ void Weapon_Plank::SetCore(engine::ObjectHandle root) {
 
 void Weapon_Plank::Start() {
   UpdateIntro();
+  cooldown_.Reset(attackRate);
   coolDownTimer = attackRate;
 }
 
@@ -66,8 +67,11 @@ void Weapon_Plank::UpdateIntro() {
 }
 
 void Weapon_Plank::Update() {
-  if (!isReady) coolDownTimer -= time().delta();
-  if (coolDownTimer <= 0.0f) isReady = true;
+  if (!isReady) {
+    cooldown_.Advance(time().delta());
+    coolDownTimer = static_cast<float>(cooldown_.remaining());
+  }
+  if (cooldown_.Reached()) isReady = true;
   if (isOnFire) Attack();
 }
 
@@ -79,6 +83,7 @@ void Weapon_Plank::Attack() {
     if (animator && mount->name() == "RightArm") animator->SetTrigger("attack_right");
   }
   isReady = false;
+  cooldown_.Reset(attackRate);
   coolDownTimer = attackRate;
 }
 

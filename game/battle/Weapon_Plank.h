@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "engine/core/IntervalClock.h"
 
 namespace kestrom {
 
@@ -44,10 +45,12 @@ class Weapon_Plank : public engine::Component {
   std::vector<engine::ObjectHandle> sound;  // objects carrying an AudioSource
   bool isReady = true;
   float attackRate = 1.0f;
-  float coolDownTimer = 1.0f;
+  float coolDownTimer = 1.0f;  // what is left of `cooldown_`, for inspection
 
  private:
   engine::Object* Mount() const;
+
+  engine::IntervalClock cooldown_;
 };
 
 }  // namespace kestrom

@@ -1,5 +1,6 @@
 #include "game/shell/UICountDownTime.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,14 +26,22 @@ KESTROM_REGISTER_COMPONENT(UICountDownTime);
 
 void UICountDownTime::ResetTime() {
   CountDownTime = kBattleSeconds;
+  countDown_.Reset(kBattleSeconds);
   isBegin = false;
 }
 
 void UICountDownTime::Update() {
   if (!isBegin) return;
   ShowElapsed();
-  CountDownTime -= time().frameDelta();
-  if (CountDownTime > 0.0f) return;
+  // A write to the field (a test, a template) restarts the countdown from the written value.
+  // It runs on below zero while no verdict comes.
+  if (CountDownTime != Left()) countDown_.Reset(CountDownTime);
+  countDown_.Advance(time().frameDelta());
+  if (!countDown_.Reached()) {
+    CountDownTime = Left();
+    return;
+  }
+  CountDownTime = std::min(Left(), 0.0f);  // up within the clock's tolerance reads as 0
   engine::Object* holder = playerManager.get();
   PlayerManager* flow = holder ? holder->GetComponent<PlayerManager>() : nullptr;
   if (!flow) {
@@ -41,6 +50,10 @@ void UICountDownTime::Update() {
     return;
   }
   Verdict(*flow);
+}
+
+float UICountDownTime::Left() const {
+  return static_cast<float>(countDown_.interval() - countDown_.elapsed());
 }
 
 void UICountDownTime::ShowElapsed() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "engine/core/IntervalClock.h"
 
 namespace kestrom {
 
@@ -27,8 +28,11 @@ class UICountDownTime : public engine::Component {
   bool isBegin = false;
 
  private:
+  float Left() const;
   void ShowElapsed();
   void Verdict(PlayerManager& flow);
+
+  engine::IntervalClock countDown_;  // `CountDownTime`, counted without float drift
 };
 
 }  // namespace kestrom

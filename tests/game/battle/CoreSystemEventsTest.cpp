@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -176,6 +178,13 @@ TEST_F(CoreSystemEventsTest, WeaponPlaceStatusAndTheCoreTimer) {
   EXPECT_EQ(core.timer, stopped);
   core.TimerReset();
   EXPECT_EQ(core.timer, 0.0f);
+  // Whole seconds in whole steps: 250 steps of 0.02 s read 5, not 4.99999.
+  core.TimerStart();
+  for (int second = 1; second <= 8; ++second) {
+    Frames(50);
+    EXPECT_EQ(std::trunc(core.timer), second) << "after " << 50 * second << " steps";
+  }
+  core.TimerStop();
   // The recomputation of the next battle puts every place back to normal.
   core.Reset();
   Seconds(1.02);

@@ -29,18 +29,17 @@ TEST(Main_AI, NoThinkInNoBattleThenAThinkInTheFirstFrameOutOfIt) {
   EXPECT_EQ(arena.Core(1).speedFix, 1.0f);
 }
 
-TEST(Main_AI, ThinksOnceAThinkTimeMeasuredFromTheLastThink) {
+TEST(Main_AI, ThinksEveryThinkTimeInWholeStepsMeasuredFromTheLastThink) {
   CardArena arena;
   arena.Begin(arena.Record(), arena.Record());
-  std::vector<float> thinks;
-  for (int i = 0; i < 4; ++i) {
+  std::vector<long long> thinkFrames;
+  for (int i = 0; i < 12; ++i) {
     arena.RunToNextThink(1);
-    thinks.push_back(arena.Brain(1).aiThinkLastTime);
+    thinkFrames.push_back(arena.world.time().frameCount());
   }
-  for (std::size_t i = 1; i < thinks.size(); ++i) {
-    const float gap = thinks[i] - thinks[i - 1];
-    EXPECT_GE(gap, 3.0f - 1e-4f);
-    EXPECT_LT(gap, 3.0f + 0.02f + 1e-4f) << "a think is due in the first frame past the interval";
+  // 3 s of 0.02 s steps: the think falls on the 150th step, never the 151st.
+  for (std::size_t i = 1; i < thinkFrames.size(); ++i) {
+    EXPECT_EQ(thinkFrames[i] - thinkFrames[i - 1], 150) << "think " << i;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/present/Animator.h"
 #include "game/battle/AttachmentPointWeapon.h"
@@ -64,6 +66,31 @@ TEST_F(Weapon_PlankTest, ItSwingsAtOnceThenEveryCooldownWhileFiring) {
   Frames(2);
   EXPECT_EQ(Swings().timesStarted("attack_left"), 3);
   EXPECT_EQ(Swings().timesStarted("attack_right"), 0);
+}
+
+TEST_F(Weapon_PlankTest, WhileFiringItSwingsEveryAttackRateInWholeSteps) {
+  struct Case {
+    float attackRate;
+    long long steps;
+  };
+  for (const Case c : {Case{1.0f, 50}, Case{0.1f, 5}, Case{0.3f, 15}, Case{0.33f, 17}}) {
+    Plank().attackRate = c.attackRate;  // read at each swing
+    world.Send(*Robot(1).FindChild("LeftArm"), msg::ArmOn, {}, engine::Required::Yes);
+    std::vector<long long> swingFrames;
+    int seen = Swings().timesStarted("attack_left");
+    for (int frame = 0; frame < 5 * c.steps + 3; ++frame) {
+      Frames(1);
+      if (Swings().timesStarted("attack_left") == seen) continue;
+      seen = Swings().timesStarted("attack_left");
+      swingFrames.push_back(world.time().frameCount());
+    }
+    world.Send(*Robot(1).FindChild("LeftArm"), msg::ArmOff, {}, engine::Required::Yes);
+    Seconds(1.0);  // let the cooldown run out before the next case
+    ASSERT_GE(swingFrames.size(), 4u) << c.attackRate;
+    for (std::size_t i = 1; i < swingFrames.size(); ++i) {
+      EXPECT_EQ(swingFrames[i] - swingFrames[i - 1], c.steps) << "attackRate " << c.attackRate;
+    }
+  }
 }
 
 TEST_F(Weapon_PlankTest, OnAnotherMountItWritesNothingAndNeverSwingsButStillHurts) {

@@ -56,7 +56,7 @@ TEST_F(UICountDownTimeTest, ShowsTheElapsedWholeSecondsAndJudgesWhenTimeIsUp) {
   EXPECT_EQ(label->text(), "1") << "a second has begun as soon as any time passed";
 
   const int frames = RunToVerdict(4000) + 2;
-  EXPECT_NEAR(frames, 3000, 1);
+  EXPECT_EQ(frames, 3000) << "60 s of 0.02 s frames";
   EXPECT_EQ(label->text(), "60") << "the verdict frame shows the time before its subtraction";
   EXPECT_LE(clock->CountDownTime, 0.0f);
   EXPECT_EQ(flow->loser, "Player2") << "an invincible opponent loses at time-out";
