@@ -1,5 +1,9 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -9,6 +13,14 @@ namespace field_codec {
 Json Write(const ObjectHandle& v) {
   const Object* object = v.get();
   return object ? Json(object->name()) : Json(nullptr);
+}
+Component* FirstComponentWhere(const ObjectHandle& object, bool (*matches)(const Component&)) {
+  const Object* found = object.get();
+  if (!found) return nullptr;
+  for (const auto& c : found->components()) {
+    if (matches(*c)) return c.get();
+  }
+  return nullptr;
 }
 }  // namespace field_codec
 
@@ -44,6 +56,24 @@ ComponentInfo& ComponentRegistry::Add(ComponentInfo info) {
   byType_[raw->type] = raw;
   byName_[raw->name] = std::move(owned);
   return *raw;
+}
+
+namespace {
+std::string ReadableTypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return name;
+}
+}  // namespace
+
+const ComponentInfo* ComponentRegistry::FindType(const std::type_info& type) const {
+  auto it = byType_.find(type);
+  if (it != byType_.end()) return it->second;
+  LogError("component class {} is not registered: its source needs KESTROM_REGISTER_COMPONENT",
+           ReadableTypeName(type));
+  return nullptr;
 }
 
 const ComponentInfo* ComponentRegistry::Find(std::string_view name) const {

@@ -63,27 +63,39 @@ class ComponentRegistry {
   template <typename T>
   bool Register(std::string name);
 
+  // The registration of class T; null, with an error line, when T never registered (its source
+  // lacks KESTROM_REGISTER_COMPONENT), so a forgotten registration fails where the class is used
+  // by type just as a template naming it does.
   template <typename T>
-  const ComponentInfo& InfoFor();
+  const ComponentInfo* InfoFor() const;
 
   const ComponentInfo* Find(std::string_view name) const;
   std::vector<std::string> Names() const;
 
  private:
   ComponentInfo& Add(ComponentInfo info);
+  const ComponentInfo* FindType(const std::type_info& type) const;
 
   std::map<std::string, std::unique_ptr<ComponentInfo>, std::less<>> byName_;
   std::map<std::type_index, ComponentInfo*> byType_;
   std::vector<std::unique_ptr<ComponentInfo>> orphans_;
 };
 
+// Lists one class's fields and named operations. Members may belong to T or to a base of T, and
+// `Inherit<Base>()` takes over everything the base's own Describe lists, in one line:
+//
+//   void ArmMachineGun::Describe(engine::ComponentDescriptor<ArmMachineGun>& d) {
+//     d.Inherit<ArmGun>().Field("spread", &ArmMachineGun::spread);
+//   }
+//
+// A field listed again under a name already listed (by the base, say) replaces it in place.
 template <typename T>
 class ComponentDescriptor {
  public:
   explicit ComponentDescriptor(ComponentInfo& info) : info_(info) {}
 
-  template <typename M>
-  ComponentDescriptor& Field(std::string name, M T::*member) {
+  template <typename M, typename C>
+  requires std::is_base_of_v<C, T> ComponentDescriptor& Field(std::string name, M C::*member) {
     FieldInfo field;
     field.name = std::move(name);
     field.read = [member](Component& c, const nlohmann::json& j, const PathResolver& resolve) {
@@ -92,12 +104,19 @@ class ComponentDescriptor {
     field.write = [member](const Component& c) {
       return field_codec::Write(static_cast<const T&>(c).*member);
     };
+    for (FieldInfo& listed : info_.fields) {
+      if (listed.name == field.name) {
+        listed = std::move(field);
+        return *this;
+      }
+    }
     info_.fields.push_back(std::move(field));
     return *this;
   }
 
-  template <typename R>
-  ComponentDescriptor& Operation(std::string name, R (T::*method)()) {
+  template <typename R, typename C>
+  requires std::is_base_of_v<C, T> ComponentDescriptor& Operation(std::string name,
+                                                                  R (C::*method)()) {
     OperationInfo op;
     op.name = name;
     op.invoke = [method](Component& c, const Value&) {
@@ -108,8 +127,9 @@ class ComponentDescriptor {
     return *this;
   }
 
-  template <typename R, typename A>
-  ComponentDescriptor& Operation(std::string name, R (T::*method)(A)) {
+  template <typename R, typename C, typename A>
+  requires std::is_base_of_v<C, T> ComponentDescriptor& Operation(std::string name,
+                                                                  R (C::*method)(A)) {
     using Arg = std::remove_cvref_t<A>;
     OperationInfo op;
     op.name = name;
@@ -121,6 +141,14 @@ class ComponentDescriptor {
       return true;
     };
     info_.operations[std::move(name)] = std::move(op);
+    return *this;
+  }
+
+  // Takes over the fields and operations that base class B lists in its own Describe.
+  template <typename B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) ComponentDescriptor& Inherit() {
+    ComponentDescriptor<B> base(info_);
+    B::Describe(base);
     return *this;
   }
 
@@ -147,11 +175,8 @@ bool ComponentRegistry::Register(std::string name) {
 }
 
 template <typename T>
-const ComponentInfo& ComponentRegistry::InfoFor() {
-  auto it = byType_.find(typeid(T));
-  if (it != byType_.end()) return *it->second;
-  Register<T>(typeid(T).name());
-  return *byType_.at(typeid(T));
+const ComponentInfo* ComponentRegistry::InfoFor() const {
+  return FindType(typeid(T));
 }
 
 }  // namespace engine

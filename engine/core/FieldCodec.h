@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Component;
+
 // Resolves an object path written in a template or scene to a handle.
 using PathResolver = std::function<ObjectHandle(const std::string& path)>;
 
@@ -100,6 +102,27 @@ inline std::string Read(const Json& j, ObjectHandle& out, const PathResolver& re
   return {};
 }
 
+// The first component of the object that `matches` accepts; null when there is none.
+Component* FirstComponentWhere(const ObjectHandle& object, bool (*matches)(const Component&));
+
+// A reference to another object's component: written as that object's path, like an object
+// field, and read as the first component of the field's class on it.
+template <typename C>
+std::string Read(const Json& j, ComponentRef<C>& out, const PathResolver& resolve) {
+  ObjectHandle object;
+  std::string error = Read(j, object, resolve);
+  if (!error.empty()) return error;
+  if (!object.valid()) {
+    out = {};
+    return {};
+  }
+  Component* found = FirstComponentWhere(
+      object, [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });
+  if (!found) return "the object at \"" + j.get<std::string>() + "\" has no such component";
+  out = ComponentRef<C>(object, static_cast<C*>(found));
+  return {};
+}
+
 template <typename E>
 requires std::is_enum_v<E> std::string Read(const Json& j, E& out, const PathResolver& resolve) {
   int raw = 0;
@@ -146,6 +169,10 @@ inline Json Write(const glm::vec4& v) {
   return Json::array({v.x, v.y, v.z, v.w});
 }
 Json Write(const ObjectHandle& v);
+template <typename C>
+Json Write(const ComponentRef<C>& v) {
+  return v.valid() ? Write(v.object()) : Json(nullptr);
+}
 template <typename E>
 requires std::is_enum_v<E> Json Write(E v) {
   return static_cast<int>(v);

@@ -84,9 +84,11 @@ class Object {
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
   // Components, in attachment order.
+  // Null, with an error line, when T is not registered.
   template <typename T>
   T* AddComponent() {
-    return static_cast<T*>(Attach(ComponentRegistry::Instance().InfoFor<T>(), true));
+    const ComponentInfo* info = ComponentRegistry::Instance().InfoFor<T>();
+    return info ? static_cast<T*>(Attach(*info, true)) : nullptr;
   }
   // By registered name; null (with a log line) when no class has that name.
   Component* AddComponent(std::string_view typeName);

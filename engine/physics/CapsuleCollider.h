@@ -19,9 +19,9 @@ class CapsuleCollider : public Collider {
   template <typename T>
   static void DescribeCapsule(ComponentDescriptor<T>& d) {
     DescribeCommon(d);
-    d.Field("radius", static_cast<float T::*>(&CapsuleCollider::radius))
-        .Field("height", static_cast<float T::*>(&CapsuleCollider::height))
-        .Field("direction", static_cast<Axis T::*>(&CapsuleCollider::direction));
+    d.Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
   }
   Shape ShapeAt(const Pose& pose) const override;
   void ReportBadSize() const override;

@@ -28,10 +28,10 @@ class Collider : public Component {
  public:
   template <typename T>
   static void DescribeCommon(ComponentDescriptor<T>& d) {
-    d.Field("center", static_cast<glm::vec3 T::*>(&Collider::center))
-        .Field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
-        .Field("enabled", static_cast<bool T::*>(&Collider::enabled))
-        .Operation("SetEnabled", static_cast<void (T::*)(bool)>(&Collider::SetEnabled));
+    d.Field("center", &Collider::center)
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("enabled", &Collider::enabled)
+        .Operation("SetEnabled", &Collider::SetEnabled);
   }
 
   void Start() final;

@@ -23,9 +23,8 @@ class UIProgressBar : public Component {
  protected:
   template <typename T>
   static void DescribeBar(ComponentDescriptor<T>& d) {
-    d.Field("value", static_cast<float T::*>(&UIProgressBar::value_))
-        .Field("foreground", static_cast<ObjectHandle T::*>(&UIProgressBar::foreground_));
-    d.Operation("SetValue", static_cast<void (T::*)(float)>(&UIProgressBar::SetValue));
+    d.Field("value", &UIProgressBar::value_).Field("foreground", &UIProgressBar::foreground_);
+    d.Operation("SetValue", &UIProgressBar::SetValue);
   }
 
  private:

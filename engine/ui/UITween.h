@@ -35,13 +35,13 @@ class UITween : public Component {
 
   template <typename T>
   static void DescribeTween(ComponentDescriptor<T>& d) {
-    d.Field("duration", static_cast<float T::*>(&UITween::duration_))
-        .Field("style", static_cast<TweenStyle T::*>(&UITween::style_))
-        .Field("enabled", static_cast<bool T::*>(&UITween::enabled_))
-        .Field("ignoreTimeScale", static_cast<bool T::*>(&UITween::ignoreTimeScale_));
-    d.Operation("ResetToBeginning", static_cast<void (T::*)()>(&UITween::ResetToBeginning))
-        .Operation("PlayForward", static_cast<void (T::*)()>(&UITween::PlayForward))
-        .Operation("PlayReverse", static_cast<void (T::*)()>(&UITween::PlayReverse));
+    d.Field("duration", &UITween::duration_)
+        .Field("style", &UITween::style_)
+        .Field("enabled", &UITween::enabled_)
+        .Field("ignoreTimeScale", &UITween::ignoreTimeScale_);
+    d.Operation("ResetToBeginning", &UITween::ResetToBeginning)
+        .Operation("PlayForward", &UITween::PlayForward)
+        .Operation("PlayReverse", &UITween::PlayReverse);
   }
 
  private:
@@ -76,8 +76,7 @@ class UIRangeTween : public UITween {
   template <typename T>
   static void DescribeRange(ComponentDescriptor<T>& d) {
     DescribeTween(d);
-    d.Field("from", static_cast<Value T::*>(&UIRangeTween::from_))
-        .Field("to", static_cast<Value T::*>(&UIRangeTween::to_));
+    d.Field("from", &UIRangeTween::from_).Field("to", &UIRangeTween::to_);
   }
 
  private:

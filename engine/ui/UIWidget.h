@@ -28,11 +28,11 @@ class UIWidget : public Component {
  protected:
   template <typename T>
   static void DescribeWidget(ComponentDescriptor<T>& d) {
-    d.Field("alpha", static_cast<float T::*>(&UIWidget::alpha_))
-        .Field("color", static_cast<glm::vec4 T::*>(&UIWidget::color_))
-        .Field("size", static_cast<glm::vec2 T::*>(&UIWidget::size_))
-        .Field("depth", static_cast<int T::*>(&UIWidget::depth_))
-        .Field("enabled", static_cast<bool T::*>(&UIWidget::enabled_));
+    d.Field("alpha", &UIWidget::alpha_)
+        .Field("color", &UIWidget::color_)
+        .Field("size", &UIWidget::size_)
+        .Field("depth", &UIWidget::depth_)
+        .Field("enabled", &UIWidget::enabled_);
   }
 
   float alpha_ = 1.0f;

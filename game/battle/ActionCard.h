@@ -52,14 +52,14 @@ class ActionCard : public engine::Component {
 template <typename T>
 void ActionCard::DescribeCard(engine::ComponentDescriptor<T>& d, const ActionKind& kind) {
   using Base = ActionCard;
-  const auto hasParaField = static_cast<bool T::*>(&Base::hasPara);
+  const auto hasParaField = &Base::hasPara;
   switch (kind.target) {
     case ActionTarget::RobotRoot:
-      d.Field("me", static_cast<engine::ObjectHandle T::*>(&Base::me));
+      d.Field("me", &Base::me);
       if (kind.command == ActionCommand::ResetTurn) {
-        d.Field("hasPara", hasParaField).Field("rot", static_cast<float T::*>(&Base::resetRot));
+        d.Field("hasPara", hasParaField).Field("rot", &Base::resetRot);
       } else if (kind.parameter == ActionParameter::Rot) {
-        d.Field("rot", static_cast<int T::*>(&Base::rot)).Field("hasPara", hasParaField);
+        d.Field("rot", &Base::rot).Field("hasPara", hasParaField);
       } else {
         d.Field("hasPara", hasParaField);
       }
@@ -70,22 +70,22 @@ void ActionCard::DescribeCard(engine::ComponentDescriptor<T>& d, const ActionKin
       const char* name = kind.target == ActionTarget::LeftArm    ? "leftArm"
                          : kind.target == ActionTarget::RightArm ? "rightArm"
                                                                  : "back";
-      d.Field(name, static_cast<engine::ObjectHandle T::*>(&Base::target))
-          .Field("location", static_cast<std::string T::*>(&Base::location))
+      d.Field(name, &Base::target)
+          .Field("location", &Base::location)
           .Field("hasPara", hasParaField);
       break;
     }
     case ActionTarget::Core:
       if (kind.parameter == ActionParameter::GroupId) {
-        d.Field("groupID", static_cast<int T::*>(&Base::groupID));
+        d.Field("groupID", &Base::groupID);
       }
       d.Field("hasPara", hasParaField);
       break;
   }
-  d.Operation(msg::Para, static_cast<void (T::*)(int)>(&Base::Para))
-      .Operation(msg::ThenPartOK, static_cast<void (T::*)()>(&Base::ThenPartOK))
-      .Operation(msg::ViewButtonPara, static_cast<void (T::*)()>(&Base::ViewButtonPara))
-      .Operation(msg::ChangePara, static_cast<void (T::*)()>(&Base::ChangePara));
+  d.Operation(msg::Para, &Base::Para)
+      .Operation(msg::ThenPartOK, &Base::ThenPartOK)
+      .Operation(msg::ViewButtonPara, &Base::ViewButtonPara)
+      .Operation(msg::ChangePara, &Base::ChangePara);
 }
 
 }  // namespace kestrom

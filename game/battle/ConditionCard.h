@@ -68,36 +68,35 @@ class ConditionCard : public engine::Component {
 template <typename T>
 void ConditionCard::DescribeCard(engine::ComponentDescriptor<T>& d, const ConditionKind& kind) {
   using Base = ConditionCard;
-  if (kind.measure == ConditionMeasure::BattleTime)
-    d.Field("Timer", static_cast<engine::ObjectHandle T::*>(&Base::Timer));
-  d.Field("me", static_cast<engine::ObjectHandle T::*>(&Base::me));
+  if (kind.measure == ConditionMeasure::BattleTime) d.Field("Timer", &Base::Timer);
+  d.Field("me", &Base::me);
   if (IsPercent(kind.measure) || IsDistance(kind.measure)) {
-    d.Field("enemy", static_cast<engine::ObjectHandle T::*>(&Base::enemy));
+    d.Field("enemy", &Base::enemy);
   }
   switch (kind.parameter) {
     case ConditionParameter::Value:
-      d.Field("value", static_cast<float T::*>(&Base::value));
+      d.Field("value", &Base::value);
       break;
     case ConditionParameter::Distance:
-      d.Field("distance", static_cast<int T::*>(&Base::distance));
+      d.Field("distance", &Base::distance);
       break;
     case ConditionParameter::Time:
-      d.Field("time", static_cast<int T::*>(&Base::time));
+      d.Field("time", &Base::time);
       break;
     case ConditionParameter::None:
       break;
   }
-  d.Field("hasPara", static_cast<bool T::*>(&Base::hasPara));
+  d.Field("hasPara", &Base::hasPara);
   if (IsPercent(kind.measure)) {
-    d.Field(kind.name == "IfPart_HPGreater" ? "hp" : "en", static_cast<float T::*>(&Base::en));
+    d.Field(kind.name == "IfPart_HPGreater" ? "hp" : "en", &Base::en);
   }
-  d.Field("ifId", static_cast<int T::*>(&Base::ifId));
-  d.Operation(msg::Para, static_cast<void (T::*)(int)>(&Base::Para))
-      .Operation(msg::SetIfId, static_cast<void (T::*)(int)>(&Base::SetIfId))
-      .Operation(msg::Test, static_cast<void (T::*)()>(&Base::Test))
-      .Operation("ReturnGroupNum", static_cast<int (T::*)()>(&Base::ReturnGroupNum))
-      .Operation(msg::ViewButtonPara, static_cast<void (T::*)()>(&Base::ViewButtonPara))
-      .Operation(msg::ChangePara, static_cast<void (T::*)()>(&Base::ChangePara));
+  d.Field("ifId", &Base::ifId);
+  d.Operation(msg::Para, &Base::Para)
+      .Operation(msg::SetIfId, &Base::SetIfId)
+      .Operation(msg::Test, &Base::Test)
+      .Operation("ReturnGroupNum", &Base::ReturnGroupNum)
+      .Operation(msg::ViewButtonPara, &Base::ViewButtonPara)
+      .Operation(msg::ChangePara, &Base::ChangePara);
 }
 
 }  // namespace kestrom

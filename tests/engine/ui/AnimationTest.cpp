@@ -146,7 +146,7 @@ class TimelineTest : public UiTestWorld {
     count = &Make("startCountDown", &screen);
     count->SetActive(false);
     timeline = static_cast<UITimeline*>(
-        count->AddComponentDeferred(ComponentRegistry::Instance().InfoFor<UITimeline>()));
+        count->AddComponentDeferred(*ComponentRegistry::Instance().InfoFor<UITimeline>()));
     const auto resolve = [&](const std::string&) { return screen.handle(); };
     const auto& info = timeline->info();
     EXPECT_TRUE(info.Field("times")->read(*timeline, {0.1, 0.0, 0.3}, {}).empty());
@@ -196,7 +196,7 @@ TEST_F(UiTestWorld, TimelineDropsUnusableEvents) {
   LogCapture log;
   Object& o = Make("anim");
   auto* timeline = static_cast<UITimeline*>(
-      o.AddComponentDeferred(ComponentRegistry::Instance().InfoFor<UITimeline>()));
+      o.AddComponentDeferred(*ComponentRegistry::Instance().InfoFor<UITimeline>()));
   ASSERT_TRUE(timeline->info().Field("times")->read(*timeline, {0.1, -1.0}, {}).empty());
   ASSERT_TRUE(timeline->info().Field("messages")->read(*timeline, {"A"}, {}).empty());
   world.RunCreation(o);

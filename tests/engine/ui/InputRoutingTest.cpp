@@ -178,7 +178,7 @@ TEST_F(InputRoutingTest, TemplateBindingSendsItsMessageToTheTarget) {
   Object& o = Make("speed");
   o.AddComponent<UICollider>();
   auto* button = static_cast<UIButton*>(
-      o.AddComponentDeferred(ComponentRegistry::Instance().InfoFor<UIButton>()));
+      o.AddComponentDeferred(*ComponentRegistry::Instance().InfoFor<UIButton>()));
   const auto resolve = [&](const std::string&) { return manager.handle(); };
   ASSERT_TRUE(button->info().Field("clickTarget")->read(*button, "manager", resolve).empty());
   ASSERT_TRUE(button->info().Field("clickMessage")->read(*button, "ChangeTimeScale", {}).empty());

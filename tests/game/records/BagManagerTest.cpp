@@ -205,7 +205,7 @@ TEST_F(BagManagerTest, StarterKitComesFromTheDataFile) {
   engine::World scene;
   scene.AddService<engine::Resources>(scene, std::string(KESTROM_DATA_DIR) + "/templates");
   engine::Object& holder = scene.CreateObject("BagManager");
-  const engine::ComponentInfo& info = engine::ComponentRegistry::Instance().InfoFor<BagManager>();
+  const engine::ComponentInfo& info = *engine::ComponentRegistry::Instance().InfoFor<BagManager>();
   auto* store = static_cast<BagManager*>(holder.AddComponentDeferred(info));
   store->starterBag = "starter_bag.json";
   engine::LogCapture log;

@@ -1,11 +1,13 @@
 // Checks the game's own data set: the catalogue, templates, texts, levels and starter kit agree.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LocaleTable.h"
 #include "game/battle/LevelDesign.h"
@@ -26,15 +28,71 @@ json ReadJson(const std::string& file) {
   return json::parse(in, nullptr, false);
 }
 
-// Log lines at warning level or above, other than those about components a later issue builds.
+// The classes the templates name that are not built yet, from the one list kept for them.
+const std::set<std::string>& UnbuiltComponents() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> read;
+    std::ifstream in(std::string(KESTROM_TEST_FIXTURES) + "/unbuilt-components.txt");
+    EXPECT_TRUE(in) << "tests/fixtures/unbuilt-components.txt is missing";
+    std::string line;
+    while (std::getline(in, line)) {
+      line.erase(0, line.find_first_not_of(" \t"));
+      line.erase(line.find_last_not_of(" \t\r") + 1);
+      if (!line.empty() && line[0] != '#') read.insert(line);
+    }
+    return read;
+  }();
+  return names;
+}
+
+// The class named by an "unknown component" error line, or empty for any other line.
+std::string UnknownComponent(const std::string& text) {
+  static const std::string kMarker = "unknown component \"";
+  const auto at = text.find(kMarker);
+  if (at == std::string::npos) return {};
+  const auto begin = at + kMarker.size();
+  const auto end = text.find('"', begin);
+  return end == std::string::npos ? std::string{} : text.substr(begin, end - begin);
+}
+
+// Log lines at warning level or above, other than those about a class on the unbuilt list.
 std::vector<std::string> Problems(const engine::LogCapture& log) {
   std::vector<std::string> problems;
   for (const auto& entry : log.Entries()) {
     if (entry.level < engine::LogLevel::Warning) continue;
-    if (entry.text.find("unknown component") != std::string::npos) continue;
+    if (UnbuiltComponents().count(UnknownComponent(entry.text))) continue;
     problems.push_back(entry.text);
   }
   return problems;
+}
+
+// Every component class named anywhere in a template or scene file.
+void CollectComponentTypes(const json& node, std::set<std::string>& out) {
+  if (node.is_object()) {
+    if (auto list = node.find("components"); list != node.end() && list->is_array()) {
+      for (const json& component : *list) {
+        if (component.is_object() && component.contains("type") && component["type"].is_string())
+          out.insert(component["type"].get<std::string>());
+      }
+    }
+    for (const auto& [key, value] : node.items()) CollectComponentTypes(value, out);
+  } else if (node.is_array()) {
+    for (const json& value : node) CollectComponentTypes(value, out);
+  }
+}
+
+std::set<std::string> ComponentTypesOfTheDataSet() {
+  std::set<std::string> types;
+  for (const char* folder : {"/templates", "/scenes"}) {
+    for (const auto& file : std::filesystem::directory_iterator(kData + folder)) {
+      if (file.path().extension() != ".json") continue;
+      std::ifstream in(file.path());
+      const json node = json::parse(in, nullptr, false);
+      EXPECT_FALSE(node.is_discarded()) << file.path();
+      CollectComponentTypes(node, types);
+    }
+  }
+  return types;
 }
 
 class DataSetCheck : public ::testing::Test {
@@ -118,6 +176,22 @@ TEST_F(DataSetCheck, CatalogueTemplatesBuildWithNoErrorButComponentsStillToCome)
     engine::LogCapture log;
     EXPECT_NE(data.resources.Instantiate(name), nullptr) << name;
     EXPECT_EQ(Problems(log), std::vector<std::string>{}) << name;
+  }
+}
+
+TEST_F(DataSetCheck, TheUnbuiltListNamesExactlyTheClassesStillToCome) {
+  const auto& registry = engine::ComponentRegistry::Instance();
+  const std::set<std::string> named = ComponentTypesOfTheDataSet();
+  for (const std::string& type : named) {
+    if (registry.Find(type)) continue;
+    EXPECT_TRUE(UnbuiltComponents().count(type))
+        << "the data set names " << type
+        << ", which is not registered: build it or add it to tests/fixtures/unbuilt-components.txt";
+  }
+  for (const std::string& name : UnbuiltComponents()) {
+    EXPECT_EQ(registry.Find(name), nullptr)
+        << name << " is built now: remove it from tests/fixtures/unbuilt-components.txt";
+    EXPECT_TRUE(named.count(name)) << name << " is named by no template: remove it from the list";
   }
 }
 
