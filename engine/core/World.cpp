@@ -306,9 +306,16 @@ void World::RunFixedSteps(int steps) {
 }
 
 void World::ScheduleCall(Component& owner, std::string_view operation, double seconds) {
-  if (!owner.info().Operation(operation)) {
+  const OperationInfo* op = owner.info().Operation(operation);
+  if (!op) {
     LogError("{} on \"{}\" has no operation \"{}\" to call later", owner.typeName(),
              owner.object().Path(), operation);
+    return;
+  }
+  if (op->takesArgument) {
+    // A delayed call carries no argument, so the operation could never run.
+    LogError("{} on \"{}\": operation \"{}\" takes an argument and cannot be called later",
+             owner.typeName(), owner.object().Path(), operation);
     return;
   }
   const double due = time_.now() + std::max(0.0, seconds);
@@ -379,8 +386,9 @@ void World::DropScheduledFor(const std::vector<Object*>& dying) {
 }
 
 void World::FlushDestroyed() {
-  // Destroy hooks may destroy more objects; those go in the same flush.
-  for (int round = 0; destroyRequested_ && round < 16; ++round) {
+  // Destroy hooks may destroy more objects; those go in the same flush, for a bounded number of
+  // rounds: what hooks destroy beyond that waits for the next frame's flush.
+  for (int round = 0; destroyRequested_; ++round) {
     destroyRequested_ = false;
     const double now = time_.now() + kTimeTolerance;
     std::vector<Object*> dying;
@@ -397,20 +405,69 @@ void World::FlushDestroyed() {
       }
     }
     if (dying.empty()) break;
+    if (round == kMaxFlushRounds) {
+      LogError(
+          "destroy flush: destroy hooks still destroy more after {} rounds; {} objects wait "
+          "for the next frame",
+          kMaxFlushRounds, dying.size());
+      destroyRequested_ = true;
+      break;
+    }
     DestroySubtreeNow(dying);
   }
 }
 
-void World::DestroySubtreeNow(std::vector<Object*>& dying) {
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeforeDestroy(*this, dying);
-  for (Object* o : dying) {
-    for (std::size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->created_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+void World::TakeLateChildren(std::vector<Object*>& dying, std::unordered_set<const Object*>& gone,
+                             bool refuse) {
+  // By index: the children taken here are scanned for their own children in the same loop.
+  for (std::size_t i = 0; i < dying.size(); ++i) {
+    for (std::size_t k = 0; k < dying[i]->children_.size();) {
+      Object* child = dying[i]->children_[k];
+      if (gone.count(child)) {
+        ++k;
+      } else if (refuse) {
+        // Only a services' exit callback on the last pass gets here: no hook runs for the child,
+        // so it stays, as a root.
+        LogError("destroy flush: \"{}\" was put under dying \"{}\"; it stays as a root",
+                 child->name(), dying[i]->Path());
+        child->SetParent(nullptr);
+      } else {
+        gone.insert(child);
+        dying.push_back(child);
+        ++k;
+      }
     }
   }
-  DropScheduledFor(dying);
+}
+
+void World::DestroySubtreeNow(std::vector<Object*>& dying) {
   std::unordered_set<const Object*> gone(dying.begin(), dying.end());
+  // A destroy hook may create an object under a dying one, or move a live object there: such a
+  // late child dies with its parent, after its own services' and destroy hooks, in a further
+  // pass. Hooks that keep adding children stop being run after a few passes.
+  std::size_t begin = 0;
+  for (int pass = 0; begin < dying.size(); ++pass) {
+    const std::size_t end = dying.size();
+    const std::vector<Object*> batch(dying.begin() + static_cast<std::ptrdiff_t>(begin),
+                                     dying.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeforeDestroy(*this, batch);
+    if (pass < kMaxDestroyHookPasses) {
+      for (Object* o : batch) {
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+          Component* c = o->components_[k].get();
+          if (c->created_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+      }
+    } else {
+      LogError(
+          "destroy flush: destroy hooks kept adding objects under dying ones; {} go without "
+          "their destroy hooks",
+          batch.size());
+    }
+    begin = end;
+    TakeLateChildren(dying, gone, /*refuse=*/pass >= kMaxDestroyHookPasses);
+  }
+  DropScheduledFor(dying);
   for (Object* o : dying) {
     if (o->parent_ && !gone.count(o->parent_)) {
       auto& siblings = o->parent_->children_;

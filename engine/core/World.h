@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,8 @@ class World {
     std::function<void()> task;
   };
   using ScheduleKey = std::pair<double, std::uint64_t>;  // due time, scheduling order
+  static constexpr int kMaxDestroyHookPasses = 8;
+  static constexpr int kMaxFlushRounds = 16;
 
   void RunStarts();
   void RunFixedSteps(int steps);
@@ -119,6 +122,8 @@ class World {
   void FlushDestroyed();
   void ActivationChanged(Object& object, bool nowActive);
   void DestroySubtreeNow(std::vector<Object*>& dying);
+  void TakeLateChildren(std::vector<Object*>& dying, std::unordered_set<const Object*>& gone,
+                        bool refuse);
   void CollectSubtree(Object& object, std::vector<Object*>& out) const;
   std::uint64_t NextComponentId() { return ++componentIds_; }
   void DropScheduledFor(const std::vector<Object*>& dying);

@@ -91,12 +91,15 @@ TEST_F(DelayedCallTest, AZeroDelayCallScheduledByACallWaitsForTheNextFrame) {
   EXPECT_EQ(again->runs, 3);
 }
 
-TEST_F(DelayedCallTest, UnknownOperationIsRefusedWithALogLine) {
-  LogCapture log;
-  Recorder& r = Make("a");
-  r.CallLater("NoSuchThing", 0.1);
-  EXPECT_FALSE(r.IsCallPending("NoSuchThing"));
-  EXPECT_TRUE(log.Contains("NoSuchThing", LogLevel::Error));
+TEST_F(DelayedCallTest, UnknownOperationsAndOperationsWithAnArgumentAreRefusedWithALogLine) {
+  // A delayed call carries no argument: "TakeInt" could never run, so it is refused at once.
+  for (const char* operation : {"NoSuchThing", "TakeInt"}) {
+    LogCapture log;
+    Recorder& r = Make("a");
+    r.CallLater(operation, 0.1);
+    EXPECT_FALSE(r.IsCallPending(operation)) << operation;
+    EXPECT_EQ(log.Count(operation, LogLevel::Error), 1) << operation;
+  }
 }
 
 TEST_F(DelayedCallTest, TimeScaleSpeedsUpCallsInRealTime) {

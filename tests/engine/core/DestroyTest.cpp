@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Recorder.h"
 #include "engine/core/HeadlessRunner.h"
 
@@ -116,6 +118,79 @@ TEST(DestroyTest, ADestroyHookMayDestroyMoreInTheSameFlush) {
   world.Destroy(a);
   world.Frame(0.02);
   EXPECT_FALSE(hb.valid());
+}
+
+// At its destroy, adds a child under its own (dying) object: a new one, or a live one moved there.
+class Wreck : public Component {
+ public:
+  static void Describe(ComponentDescriptor<Wreck>&) {}
+  void OnDestroy() override {
+    if (Object* live = moveHere.get()) {
+      live->SetParent(&object());
+      return;
+    }
+    Object& late = world().CreateObject("wreck", &object());
+    late.AddComponent<Recorder>()->label = "late";
+    if (again) late.AddComponent<Wreck>()->again = true;
+  }
+  ObjectHandle moveHere;
+  bool again = false;
+};
+KESTROM_REGISTER_COMPONENT(Wreck);
+
+TEST(DestroyTest, ChildrenAddedByADestroyHookDieWithTheirParent) {
+  Journal().clear();
+  World world;
+  Object& turret = world.CreateObject("turret");
+  Object& barrel = world.CreateObject("barrel", &turret);
+  barrel.AddComponent<Wreck>();
+  Object& bystander = world.CreateObject("bystander");
+  Object& roadblock = world.CreateObject("roadblock");
+  Object& loose = world.CreateObject("loose");
+  world.CreateObject("inside", &loose).AddComponent<Recorder>()->label = "moved";
+  roadblock.AddComponent<Wreck>()->moveHere = loose.handle();
+  const ObjectHandle movedHandle = loose.handle();
+  world.Destroy(turret);
+  world.Destroy(roadblock);
+  world.Frame(0.02);
+
+  EXPECT_FALSE(movedHandle.valid()) << "a live object moved under a dying one outlived it";
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "late:destroy"), 1);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "moved:destroy"), 1);
+  ASSERT_EQ(world.objectCount(), 1u) << "a new child outlived its parent";
+  EXPECT_EQ(world.objects()[0], &bystander);
+}
+
+TEST(DestroyTest, HooksThatKeepAddingChildrenStopWithAnErrorLine) {
+  World world;
+  Object& o = world.CreateObject("o");
+  o.AddComponent<Wreck>()->again = true;
+  LogCapture log;
+  world.Destroy(o);
+  world.Frame(0.02);
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_EQ(log.Count("destroy hooks kept adding objects", LogLevel::Error), 1);
+}
+
+TEST(DestroyTest, TheFlushRoundLimitIsReported) {
+  class Relay : public Component {
+   public:
+    static void Describe(ComponentDescriptor<Relay>&) {}
+    void OnDestroy() override {
+      Object& next = world().CreateObject("next");
+      next.AddComponent<Relay>();
+      world().Destroy(next);
+    }
+  };
+  ComponentRegistry::Instance().Register<Relay>("DestroyTestRelay");
+  World world;
+  Object& first = world.CreateObject("first");
+  first.AddComponent<Relay>();
+  world.Destroy(first);
+  LogCapture log;
+  world.Frame(0.02);
+  EXPECT_EQ(log.Count("destroy hooks still destroy more", LogLevel::Error), 1);
+  EXPECT_EQ(world.objectCount(), 1u) << "the last one waits for the next flush";
 }
 
 }  // namespace
