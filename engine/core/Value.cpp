@@ -43,10 +43,6 @@ bool ConvertArgument(const Value& value, bool& out) {
     out = *b;
     return true;
   }
-  if (const int* i = std::get_if<int>(&value)) {
-    out = *i != 0;
-    return true;
-  }
   return false;
 }
 
@@ -59,10 +55,6 @@ bool ConvertArgument(const Value& value, int& out) {
     bool clamped = false;
     out = FloatToIntClamped(*f, &clamped);
     if (clamped) LogWarning("message argument {} is outside the int range; clamped to {}", *f, out);
-    return true;
-  }
-  if (const bool* b = std::get_if<bool>(&value)) {
-    out = *b ? 1 : 0;
     return true;
   }
   return false;

@@ -12,9 +12,10 @@ using Value = std::variant<std::monostate, bool, int, float, std::string, Object
 
 const char* ValueTypeName(const Value& value);
 
-// Converts a message argument to the receiver's own parameter type. Numbers convert between
-// int and float (float to int rounds to nearest, NaN becomes 0, out-of-range values clamp with a
-// warning); anything else must match exactly. Returns false when the types do not fit.
+// Converts a message argument to the receiver's own parameter type. Only numbers convert: int to
+// float exactly, float to int to the nearest (NaN becomes 0, out-of-range values clamp with a
+// warning). Every other kind, bool included, must match exactly: a bool is not a number here.
+// Returns false when the types do not fit.
 bool ConvertArgument(const Value& value, bool& out);
 bool ConvertArgument(const Value& value, int& out);
 bool ConvertArgument(const Value& value, float& out);

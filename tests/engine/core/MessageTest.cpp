@@ -110,8 +110,10 @@ TEST_F(MessageTest, AnArgumentOfTheWrongKindSkipsTheReceiverWithAWarning) {
   auto* r = world.CreateObject("o").AddComponent<Recorder>();
   EXPECT_EQ(world.Send(r->object(), "TakeFloat", std::string("ninety")), 0);
   EXPECT_EQ(world.Send(r->object(), "TakeText"), 0);
+  EXPECT_EQ(world.Send(r->object(), "TakeInt", true), 0) << "a bool is not a number";
   EXPECT_TRUE(r->floats.empty());
-  EXPECT_EQ(log.Count("does not fit", LogLevel::Warning), 2);
+  EXPECT_TRUE(r->ints.empty());
+  EXPECT_EQ(log.Count("does not fit", LogLevel::Warning), 3);
   EXPECT_EQ(world.Send(r->object(), "TakeText", std::string("hi")), 1);
 }
 
