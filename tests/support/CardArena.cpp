@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "game/battle/CardEditing.h"
 #include "game/battle/InitializePlayer.h"
 #include "game/common/MessageNames.h"
 #include "game/records/TemplateRef.h"
@@ -12,20 +13,50 @@ namespace kestrom::testing {
 
 namespace {
 
-[[maybe_unused]] const bool kProbesRegistered =
-    engine::ComponentRegistry::Instance().Register<IfEditorItemProbe>("UIitemIfEqu") &&
-    engine::ComponentRegistry::Instance().Register<ThenEditorItemProbe>("UIitemThenEqu");
+// The real editor items win when the build has them.
+template <bool ThenCard>
+bool RegisterStandInAs(std::string_view name) {
+  auto& registry = engine::ComponentRegistry::Instance();
+  return registry.Find(name) || registry.Register<EditorItemStandIn<ThenCard>>(std::string(name));
+}
+
+[[maybe_unused]] const bool kStandInsRegistered =
+    RegisterStandInAs<false>(kIfEditorItem) && RegisterStandInAs<true>(kThenEditorItem);
+KESTROM_REGISTER_COMPONENT(SetParaRecorder);
+
+engine::Component& EditorItemOf(const engine::Object& card) {
+  engine::Object* item = card.parent();
+  engine::Component* found = nullptr;
+  if (item) found = item->GetComponentByName(kIfEditorItem);
+  if (item && !found) found = item->GetComponentByName(kThenEditorItem);
+  EXPECT_NE(found, nullptr) << "the card has no editor item above it";
+  return *found;
+}
+
+const engine::FieldInfo& HasParaField(const engine::Component& item) {
+  const engine::FieldInfo* field = item.info().Field("hasPara");
+  EXPECT_NE(field, nullptr) << item.typeName() << " has no field hasPara";
+  return *field;
+}
 
 }  // namespace
 
-void IfEditorItemProbe::Describe(engine::ComponentDescriptor<IfEditorItemProbe>& d) {
-  d.Field("hasPara", &IfEditorItemProbe::hasPara)
-      .Operation(msg::SetPara, &IfEditorItemProbe::SetPara);
+void SetParaRecorder::Describe(engine::ComponentDescriptor<SetParaRecorder>& d) {
+  d.Operation(msg::SetPara, &SetParaRecorder::SetPara);
 }
 
-void ThenEditorItemProbe::Describe(engine::ComponentDescriptor<ThenEditorItemProbe>& d) {
-  d.Field("hasPara", &ThenEditorItemProbe::hasPara)
-      .Operation(msg::SetPara, &ThenEditorItemProbe::SetPara);
+bool EditorItemHasPara(const engine::Object& card) {
+  const engine::Component& item = EditorItemOf(card);
+  return HasParaField(item).write(item).get<bool>();
+}
+
+void SetEditorItemHasPara(engine::Object& card, bool hasPara) {
+  engine::Component& item = EditorItemOf(card);
+  EXPECT_EQ(HasParaField(item).read(item, nlohmann::json(hasPara), {}), "");
+}
+
+const std::vector<int>& SetParaReceived(const engine::Object& card) {
+  return card.parent()->GetComponent<SetParaRecorder>()->received;
 }
 
 CardArena::CardArena() {
@@ -128,11 +159,8 @@ void CardArena::RunToNextThink(int side) {
 
 engine::Object* CardInEditor(engine::World& world, std::string_view cardName, bool thenCard) {
   engine::Object& item = world.CreateObject("EditorItem");
-  if (thenCard) {
-    item.AddComponent<ThenEditorItemProbe>();
-  } else {
-    item.AddComponent<IfEditorItemProbe>();
-  }
+  EXPECT_NE(item.AddComponent(thenCard ? kThenEditorItem : kIfEditorItem), nullptr);
+  item.AddComponent<SetParaRecorder>();
   auto* resources = world.GetService<engine::Resources>();
   return resources ? resources->Instantiate(cardName, {}, {1, 0, 0, 0}, &item) : nullptr;
 }

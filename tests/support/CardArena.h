@@ -75,23 +75,33 @@ class CardArena {
   engine::Object* clockLabel = nullptr;
 };
 
-// Stand-ins for the garage's editor items, which hold a card while the player edits it: they
-// keep what the card tells them.
-class IfEditorItemProbe : public engine::Component {
+// The garage's editor items ("UIitemIfEqu", "UIitemThenEqu") hold a card while the player edits
+// it. Until the garage builds them, a stand-in with their one field takes their names; once the
+// real classes are registered they are used instead, and the checks below read them the same way,
+// through the registry's field writers.
+// One class per name: the registry keeps one name per class.
+template <bool ThenCard>
+class EditorItemStandIn : public engine::Component {
  public:
-  static void Describe(engine::ComponentDescriptor<IfEditorItemProbe>& d);
-  void SetPara(int value) { received.push_back(value); }
+  static void Describe(engine::ComponentDescriptor<EditorItemStandIn>& d) {
+    d.Field("hasPara", &EditorItemStandIn::hasPara);
+  }
   bool hasPara = false;
+};
+
+// Sits beside the editor item under its own name and keeps every "SetPara" the card sends it.
+class SetParaRecorder : public engine::Component {
+ public:
+  static void Describe(engine::ComponentDescriptor<SetParaRecorder>& d);
+  void SetPara(int value) { received.push_back(value); }
   std::vector<int> received;
 };
 
-class ThenEditorItemProbe : public engine::Component {
- public:
-  static void Describe(engine::ComponentDescriptor<ThenEditorItemProbe>& d);
-  void SetPara(int value) { received.push_back(value); }
-  bool hasPara = false;
-  std::vector<int> received;
-};
+// The editor item's `hasPara`, read and written through its registered field.
+bool EditorItemHasPara(const engine::Object& card);
+void SetEditorItemHasPara(engine::Object& card, bool hasPara);
+// What the card handed the editor item's object with "SetPara".
+const std::vector<int>& SetParaReceived(const engine::Object& card);
 
 // Creates a card from its template under an editor item, as the garage does.
 engine::Object* CardInEditor(engine::World& world, std::string_view cardName, bool thenCard);

@@ -198,19 +198,18 @@ TEST_P(ActionEditing, TellsTheEditorItemAndStepsItsParameter) {
   engine::Object* card = CardInEditor(arena.world, c.kind, true);
   ASSERT_NE(card, nullptr);
   ASSERT_NE(card->GetComponentByName(c.kind), nullptr) << "registered under its own name";
-  auto& item = *card->parent()->GetComponent<ThenEditorItemProbe>();
 
-  item.hasPara = !c.hasPara;
+  SetEditorItemHasPara(*card, !c.hasPara);
   arena.world.Send(*card, msg::ViewButtonPara, {}, engine::Required::Yes);
-  EXPECT_EQ(item.hasPara, c.hasPara);
+  EXPECT_EQ(EditorItemHasPara(*card), c.hasPara);
 
   TapParameter(arena.world, *card, c.stepFrom);
   TapParameter(arena.world, *card, c.wrapFrom);
 
   if (c.hasPara) {
-    EXPECT_EQ(item.received, (std::vector<int>{c.stepTo, c.wrapTo}));
+    EXPECT_EQ(SetParaReceived(*card), (std::vector<int>{c.stepTo, c.wrapTo}));
   } else {
-    EXPECT_TRUE(item.received.empty());
+    EXPECT_TRUE(SetParaReceived(*card).empty());
   }
 }
 

@@ -324,20 +324,20 @@ TEST_P(ConditionEditing, TellsTheEditorItemAndStepsItsParameter) {
   engine::Object* card = CardInEditor(arena.world, c.kind, false);
   ASSERT_NE(card, nullptr);
   ASSERT_NE(card->GetComponentByName(c.kind), nullptr) << "registered under its own name";
-  auto& item = *card->parent()->GetComponent<IfEditorItemProbe>();
   auto& cardState = *card->GetComponent<ConditionCard>();
 
+  SetEditorItemHasPara(*card, !c.hasPara);
   arena.world.Send(*card, msg::ViewButtonPara, {}, engine::Required::Yes);
-  EXPECT_EQ(item.hasPara, c.hasPara);
+  EXPECT_EQ(EditorItemHasPara(*card), c.hasPara);
 
   TapParameter(arena.world, *card, c.stepFrom);
   TapParameter(arena.world, *card, c.wrapFrom);
 
   if (c.hasPara) {
-    EXPECT_EQ(item.received, (std::vector<int>{c.stepTo, c.wrapTo}));
+    EXPECT_EQ(SetParaReceived(*card), (std::vector<int>{c.stepTo, c.wrapTo}));
     EXPECT_EQ(cardState.Parameter(), static_cast<float>(c.wrapTo));
   } else {
-    EXPECT_TRUE(item.received.empty());
+    EXPECT_TRUE(SetParaReceived(*card).empty());
   }
 }
 
