@@ -86,9 +86,14 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
   }
   data.starter.robot = *starter;
 
+  const engine::ComponentInfo* bagInfo =
+      engine::ComponentRegistry::Instance().InfoFor<BagManager>();
+  if (!bagInfo) {
+    Fail(why, "this build has no BagManager to read the starter bag");
+    return std::nullopt;
+  }
   engine::Object& holder = world.CreateObject("StarterBag");
-  auto* bag = static_cast<BagManager*>(
-      holder.AddComponentDeferred(engine::ComponentRegistry::Instance().InfoFor<BagManager>()));
+  auto* bag = static_cast<BagManager*>(holder.AddComponentDeferred(*bagInfo));
   bag->starterBag = kStarterBagFile;
   world.RunCreation(holder);
   data.starter.bag = bag->DataToBagDB(bag->dataPlayerBag);
