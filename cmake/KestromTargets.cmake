@@ -26,7 +26,8 @@ function(kestrom_test_folder folder)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE
     KESTROM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
-    KESTROM_DATA_DIR="${KESTROM_DATA_DIR}")
+    KESTROM_DATA_DIR="${KESTROM_DATA_DIR}"
+    KESTROM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Parameter values are often structs that print as raw bytes: keep the index in the names.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
