@@ -59,6 +59,19 @@ const Receiver kReceivers[] = {
     {"BulletLightningExplodeDamageAll", {msg::TakeDamage}, {delayed::CloseCol}},
     {"BulletEMP", {msg::TakeDamage}, {delayed::CloseCol}},
     {"BulletAxe", {msg::TakeDamage}, {delayed::CloseCol}},
+    {"BulletRocket", {msg::TakeDamage}, {delayed::Explode, delayed::ExplodeDie}},
+    {"BulletMagic", {msg::ReboundBullet}, {delayed::SetTracking}},
+    {"BulletAcidGun", {msg::ReboundBullet}, {}},
+    {"BulletElectricRocket", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletRPG", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletCannon", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletDelayShotGun", {msg::TakeDamage, msg::ReboundBullet}, {delayed::Explode}},
+    {"BulletLightning", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletTurret",
+     {msg::OnFire, msg::OffFire, msg::Reload, msg::TakeDamage},
+     {delayed::SetEnemy, delayed::Explode}},
+    {"BulletTurretGun", {}, {}},
+    {"BulletTurretBullet", {msg::TakeDamage, msg::ReboundBullet}, {delayed::Explode}},
 };
 
 TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {

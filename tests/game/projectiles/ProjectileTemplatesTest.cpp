@@ -26,6 +26,16 @@ const char* const kTemplates[] = {
     "BulletLightningExplodeDamageAll",
     "BulletEMP",
     "BulletAxe",
+    "BulletRocket",
+    "BulletMagic",
+    "BulletAcidGun",
+    "BulletElectricRocket",
+    "BulletRPG",
+    "BulletCannon",
+    "BulletDelayShotGun",
+    "BulletLightning",
+    "BulletTurret",
+    "BulletTurretBullet",
 };
 
 TEST(ProjectileTemplates, BuildCleanlyWithTheirClassAndATriggerVolume) {
