@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/EnvironmentManger.h"
@@ -12,8 +13,9 @@
 namespace kestrom {
 namespace {
 
-// Stands in for a hazard kind that this build may not have yet; remembers what it was given
-// by the time it started.
+// Stands in for a hazard class this build does not have yet, under the class's own name, with
+// the fields the manager sets. The checks read values through the registered field writers, so
+// they run unchanged on the real class once it is built (and registered before this probe).
 template <int Kind>
 class HazardProbe : public engine::Component {
  public:
@@ -22,15 +24,9 @@ class HazardProbe : public engine::Component {
         .Field("damage", &HazardProbe::damage)
         .Field("dps", &HazardProbe::dps);
   }
-  void Start() override {
-    startedWith = {lifeTime, damage, dps};
-    tagAtStart = object().tag();
-  }
   float lifeTime = 5.0f;
   float damage = 1.0f;
   float dps = 1.0f;
-  std::vector<float> startedWith;
-  std::string tagAtStart;
 };
 
 // The real hazard classes win when the build has them.
@@ -70,9 +66,12 @@ class EnvironmentMangerTest : public ::testing::Test {
     }
     return found;
   }
-  template <int Kind>
-  const HazardProbe<Kind>* Probe(engine::Object* o) const {
-    return dynamic_cast<const HazardProbe<Kind>*>(o->components()[0].get());
+  // The hazard's field as its class writes it, probe or real.
+  static nlohmann::json FieldOf(const engine::Object& hazard, const std::string& field) {
+    const engine::Component* component = hazard.GetComponentByName(hazard.name());
+    if (!component) return "no " + hazard.name() + " component";
+    const engine::FieldInfo* info = component->info().Field(field);
+    return info ? info->write(*component) : nlohmann::json("no field " + field);
   }
 
   engine::World world;
@@ -83,29 +82,32 @@ class EnvironmentMangerTest : public ::testing::Test {
 
 TEST_F(EnvironmentMangerTest, MinesCarryTheOpponentsTagAndTheirValuesBeforeTheyStart) {
   manager->Location1 = Points(3);
+  engine::LogCapture log;
   manager->SetEnvironment(1);
-  world.Frame(0.02);
   const auto mines = Laid("MineBullet");
   ASSERT_EQ(mines.size(), 3u);
   for (engine::Object* mine : mines) {
     EXPECT_EQ(mine->parent(), nullptr);
-    if (const auto* probe = Probe<1>(mine)) {
-      EXPECT_EQ(probe->tagAtStart, "Player2");
-      EXPECT_EQ(probe->startedWith, (std::vector<float>{60.0f, 20.0f, 1.0f}));
-    }
+    EXPECT_FALSE(mine->components()[0]->started()) << "the values are in before it starts";
+    EXPECT_EQ(mine->tag(), "Player2");
+    EXPECT_EQ(FieldOf(*mine, "lifeTime"), 60.0);
+    EXPECT_EQ(FieldOf(*mine, "damage"), 20.0);
   }
+  EXPECT_FALSE(log.Contains("EnvironmentManger", engine::LogLevel::Error));
 }
 
 TEST_F(EnvironmentMangerTest, OilPoolsBurnTenPerSecondAndLastSeventySeconds) {
   manager->Location3 = Points(2);
+  engine::LogCapture log;
   manager->SetEnvironment(3);
-  world.Frame(0.02);
   const auto pools = Laid("BulletOil");
   ASSERT_EQ(pools.size(), 2u);
-  if (const auto* probe = Probe<3>(pools[0])) {
-    EXPECT_EQ(probe->startedWith, (std::vector<float>{70.0f, 1.0f, 10.0f}));
-    EXPECT_EQ(probe->tagAtStart, "Hazard") << "pools keep the template's tag";
+  for (engine::Object* pool : pools) {
+    EXPECT_EQ(FieldOf(*pool, "lifeTime"), 70.0);
+    EXPECT_EQ(FieldOf(*pool, "dps"), 10.0);
+    EXPECT_EQ(pool->tag(), "Hazard") << "pools keep the template's tag";
   }
+  EXPECT_FALSE(log.Contains("EnvironmentManger", engine::LogLevel::Error));
 }
 
 TEST_F(EnvironmentMangerTest, RoadblocksStandAtEachPointWithItsOrientation) {
@@ -117,9 +119,7 @@ TEST_F(EnvironmentMangerTest, RoadblocksStandAtEachPointWithItsOrientation) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     EXPECT_EQ(blocks[i]->position(), points[i]->position());
     EXPECT_NEAR(glm::dot(blocks[i]->rotation(), points[i]->rotation()), 1.0f, 1e-5f);
-    if (const auto* probe = Probe<5>(blocks[i])) {
-      EXPECT_EQ(probe->lifeTime, 5.0f);
-    }
+    EXPECT_NE(blocks[i]->GetComponentByName("BulletRoadblock"), nullptr);
   }
 }
 
