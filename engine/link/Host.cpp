@@ -222,7 +222,7 @@ const PublicKey& Host::publicKey() const {
   return impl_->keys.publicKey;
 }
 
-void Host::Service(HostHandler& handler) {
+void Host::Service(HostHandler& handler, std::chrono::milliseconds wait) {
   Impl& m = *impl_;
   if (m.host == nullptr) return;
   while (!m.endedHere.empty()) {
@@ -232,8 +232,9 @@ void Host::Service(HostHandler& handler) {
   }
   for (int i = 0; i < m.settings.serviceBatch; ++i) {
     ENetEvent event{};
-    const int got =
-        i == 0 ? enet_host_service(m.host, &event, 0) : enet_host_check_events(m.host, &event);
+    const int got = i == 0
+                        ? enet_host_service(m.host, &event, static_cast<enet_uint32>(wait.count()))
+                        : enet_host_check_events(m.host, &event);
     if (got <= 0) break;
     m.OnEvent(event, handler);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,8 +46,9 @@ class Host {
   std::uint16_t port() const;
   const PublicKey& publicKey() const;
 
-  // Handles up to `serviceBatch` transport events and delivers them to `handler`.
-  void Service(HostHandler& handler);
+  // Handles up to `serviceBatch` transport events and delivers them to `handler`. Waits up to
+  // `wait` for the first event (a server thread may block; a frame-driven caller passes none).
+  void Service(HostHandler& handler, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
   // Seals and queues a response, reliably and in order. False for an unknown or not yet
   // established connection.

@@ -269,15 +269,16 @@ bool Peer::Connect(const Endpoint& endpoint, const ServerPin& pin, std::string_v
   return true;
 }
 
-void Peer::Service() {
+void Peer::Service(std::chrono::milliseconds wait) {
   Impl& m = *impl_;
   if (m.host == nullptr) return;
   auto alive = m.alive;
   const std::uint64_t generation = m.generation;
   for (int i = 0; i < m.settings.serviceBatch; ++i) {
     ENetEvent event{};
-    const int got =
-        i == 0 ? enet_host_service(m.host, &event, 0) : enet_host_check_events(m.host, &event);
+    const int got = i == 0
+                        ? enet_host_service(m.host, &event, static_cast<enet_uint32>(wait.count()))
+                        : enet_host_check_events(m.host, &event);
     if (got <= 0) break;
     if (!m.OnEvent(event) || !*alive) return;
     if (m.generation != generation) break;

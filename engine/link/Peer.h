@@ -76,8 +76,9 @@ class Peer {
                std::uint32_t protocolVersion = kProtocolVersion);
 
   // Handles up to `serviceBatch` transport events and the time-outs; delivers responses,
-  // status changes and diagnostics before it returns.
-  void Service();
+  // status changes and diagnostics before it returns. Waits up to `wait` for the first event
+  // (the game passes none: a frame never blocks).
+  void Service(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
   // Queues the request reliably, in order. While not connected: false and one diagnostic.
   bool Send(const OperationRequest& request);
