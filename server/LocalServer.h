@@ -46,6 +46,8 @@ class LocalServer : private engine::link::HostHandler {
   void Service();
 
   GameServer& game() { return game_; }
+  // Replies held back by a delay, not yet sent.
+  std::size_t heldCount() const { return held_.size(); }
   FaultPlan& faults() { return faults_; }
   engine::link::Host& host() { return host_; }
 

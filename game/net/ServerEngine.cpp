@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "game/common/ComponentOn.h"
+#include "game/common/DeviceOf.h"
 #include "game/net/Request.h"
 #include "game/net/ServerLink.h"
 #include "game/records/ProtocolTable.h"
@@ -58,7 +59,7 @@ void ServerEngine::OnCreate() {
 }
 
 void ServerEngine::Start() {
-  if (auto* device = world().GetService<engine::Device>()) device->SetScreenNeverSleeps(true);
+  if (auto* device = DeviceOf(world())) device->SetScreenNeverSleeps(true);
 }
 
 void ServerEngine::Update() {

@@ -8,6 +8,7 @@
 #include "engine/ui/TextFormat.h"
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"
+#include "game/common/DeviceOf.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIManager.h"
 
@@ -70,7 +71,7 @@ long long SecondsOf(int year, int month, int day, int hour, int minute, int seco
 }  // namespace
 
 void MM_manager::WriteCountdown() {
-  const auto* device = world().GetService<engine::Device>();
+  const auto* device = DeviceOf(world());
   const engine::LocalDateTime now =
       device ? device->localNow() : engine::HeadlessDevice::SystemLocalNow();
   long long elapsed = SecondsOf(now.year, now.month, now.day, now.hour, now.minute, now.second) -

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "game/common/ComponentOn.h"
+#include "game/common/DeviceOf.h"
 #include "game/net/ReconnectRequest.h"
 #include "game/net/ServerEngine.h"
 #include "game/shell/MM_manager.h"
@@ -51,7 +52,7 @@ void UIManager::DescribeConnection(engine::ComponentDescriptor<UIManager>& d) {
 }
 
 void UIManager::Start() {
-  auto* device = world().GetService<engine::Device>();
+  auto* device = DeviceOf(world());
   if (!device) return;
   // The device outlives no scene rule: the listener finds this component through its handle,
   // so a focus change after the shell is gone does nothing.

@@ -114,6 +114,13 @@ class ClientServerTest : public ::testing::Test {
     return n;
   }
 
+  // A login through the form, sent now; a queued fault applies to its reply.
+  void SendLogin(const std::string& name) {
+    Type(loginPanel->usernameIF, name);
+    Type(loginPanel->passwordIF, "pw");
+    loginPanel->OnLoginButton();
+  }
+
   // Registers and logs in through the forms, as a player would.
   bool RegisterAndLogin(const std::string& name, const std::string& password) {
     if (!SettleUntil([&] { return Connected(); })) return false;
