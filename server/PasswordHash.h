@@ -14,6 +14,7 @@ struct PasswordCost {
   std::size_t memoryBytes;
 
   static PasswordCost Interactive();
+  static PasswordCost Moderate();
   static PasswordCost Minimum();
 };
 
