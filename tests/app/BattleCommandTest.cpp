@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -64,6 +65,24 @@ TEST(BattleCommandTest, ReachingTheBoundWithoutAVerdictIsUnfinished) {
   ASSERT_TRUE(result.is_object()) << run.out;
   EXPECT_EQ(result["reason"], "unfinished");
   EXPECT_TRUE(result["loser"].is_null());
+}
+
+// Every speed-up must leave the game's results alone: the recorded outputs of a table of seeds
+// and level designs are replayed and compared byte for byte.
+TEST(BattleCommandTest, RecordedBattlesPrintExactlyTheirRecordedLines) {
+  std::ifstream table(Fixture("battle_outputs.txt"));
+  ASSERT_TRUE(table) << "missing battle_outputs.txt";
+  int replayed = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    const auto tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string arguments = line.substr(0, tab);
+    const Finished run = Kestrom("battle --json " + arguments);
+    EXPECT_EQ(run.out, line.substr(tab + 1) + "\n") << arguments;
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0);
 }
 
 struct BadInput {
