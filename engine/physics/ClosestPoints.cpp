@@ -71,41 +71,64 @@ glm::vec3 ClosestOnBox(const Box& box, const glm::vec3& p) {
 }
 
 PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& box) {
-  // The distance from a point moving along the segment to a convex box is convex in the
-  // segment parameter, so a golden-section search finds the minimum without edge cases. A
-  // tolerance of 1e-4 of the segment is a fraction of a millimetre on a robot-sized capsule.
-  constexpr float kGolden = 0.6180340f;
-  float lo = 0.0f;
-  float hi = 1.0f;
-  float m1 = hi - kGolden * (hi - lo);
-  float m2 = lo + kGolden * (hi - lo);
-  float f1 = DistanceSquaredToBox(box, PointOnSegment(a, b, m1));
-  float f2 = DistanceSquaredToBox(box, PointOnSegment(a, b, m2));
-  for (int i = 0; i < 40 && hi - lo > 1e-4f; ++i) {
-    if (f1 <= f2) {
-      hi = m2;
-      m2 = m1;
-      f2 = f1;
-      m1 = hi - kGolden * (hi - lo);
-      f1 = DistanceSquaredToBox(box, PointOnSegment(a, b, m1));
-    } else {
-      lo = m1;
-      m1 = m2;
-      f1 = f2;
-      m2 = lo + kGolden * (hi - lo);
-      f2 = DistanceSquaredToBox(box, PointOnSegment(a, b, m2));
+  // In the box's frame each coordinate of the segment point is linear in t, and the squared
+  // distance is the sum, per axis, of the squared overshoot past the slab [-h, h]. That sum is
+  // a convex quadratic between the (at most six) parameters where the point crosses a slab
+  // face, so the minimum is the best of one clamped vertex per piece: exact, no iteration.
+  const glm::vec3 offset = a - box.center;
+  const glm::vec3 along = b - a;
+  float origin[3];
+  float slope[3];
+  float cuts[8];
+  int cutCount = 0;
+  cuts[cutCount++] = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    origin[k] = glm::dot(offset, box.axes[k]);
+    slope[k] = glm::dot(along, box.axes[k]);
+    if (slope[k] == 0.0f) continue;
+    for (float face : {-box.halfExtents[k], box.halfExtents[k]}) {
+      const float t = (face - origin[k]) / slope[k];
+      if (t > 0.0f && t < 1.0f) cuts[cutCount++] = t;
     }
   }
-  // The ends are candidates too: the search never evaluates them exactly.
-  float bestT = f1 <= f2 ? m1 : m2;
-  float best = std::min(f1, f2);
-  for (float end : {0.0f, 1.0f}) {
-    const float f = DistanceSquaredToBox(box, PointOnSegment(a, b, end));
+  cuts[cutCount++] = 1.0f;
+  // At most eight values: an insertion sort.
+  for (int i = 1; i < cutCount; ++i) {
+    for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  }
+
+  float bestT = 0.0f;
+  float best = DistanceSquaredToBox(box, a);
+  for (int i = 0; i + 1 < cutCount; ++i) {
+    const float lo = cuts[i];
+    const float hi = cuts[i + 1];
+    if (!(hi > lo)) continue;
+    // Which slab faces the point is past is fixed inside a piece: read it at the middle.
+    const float mid = 0.5f * (lo + hi);
+    float curve = 0.0f;  // the piece is curve * t^2 + lean * t + constant
+    float lean = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+      const float x = origin[k] + slope[k] * mid;
+      float past = 0.0f;
+      if (x > box.halfExtents[k]) {
+        past = origin[k] - box.halfExtents[k];
+      } else if (x < -box.halfExtents[k]) {
+        past = origin[k] + box.halfExtents[k];
+      } else {
+        continue;
+      }
+      curve += slope[k] * slope[k];
+      lean += 2.0f * past * slope[k];
+    }
+    const float t = curve > 0.0f ? std::clamp(-lean / (2.0f * curve), lo, hi) : lo;
+    const float f = DistanceSquaredToBox(box, PointOnSegment(a, b, t));
     if (f < best) {
       best = f;
-      bestT = end;
+      bestT = t;
     }
   }
+  const float atEnd = DistanceSquaredToBox(box, b);
+  if (atEnd < best) bestT = 1.0f;
   const glm::vec3 p = PointOnSegment(a, b, bestT);
   return {p, ClosestOnBox(box, p)};
 }
