@@ -75,6 +75,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   RefreshActiveInHierarchy();
+  InvalidatePose();
   ++world_->structureVersion_;
   if (keepWorldPose) {
     SetPosition(worldPosition);
@@ -83,6 +84,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    InvalidatePose();
   }
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) world_->ActivationChanged(*this, nowActive);
@@ -107,36 +109,54 @@ glm::vec3 Object::localEulerAngles() const {
 }
 void Object::SetLocalEulerAngles(const glm::vec3& degrees) {
   localRotation_ = EulerDegreesToQuat(degrees);
+  InvalidatePose();
+}
+
+const Object::WorldPose& Object::worldPose() const {
+  if (!poseStale_) return worldPose_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::toMat4(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    const WorldPose& above = parent_->worldPose();
+    worldPose_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
+  } else {
+    worldPose_ = {local, localRotation_, localScale_};
+  }
+  poseStale_ = false;
+  return worldPose_;
+}
+
+void Object::InvalidatePose() {
+  if (poseStale_) return;
+  poseStale_ = true;
+  for (Object* c : children_) c->InvalidatePose();
 }
 
 glm::mat4 Object::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  return worldPose().matrix;
 }
 
 glm::vec3 Object::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f))
+  return parent_ ? glm::vec3(parent_->worldPose().matrix * glm::vec4(localPosition_, 1.0f))
                  : localPosition_;
 }
 
 glm::quat Object::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  return worldPose().rotation;
 }
 
 glm::vec3 Object::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  return worldPose().scale;
 }
 
 void Object::SetPosition(const glm::vec3& worldPosition) {
-  localPosition_ =
+  SetLocalPosition(
       parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(worldPosition, 1.0f))
-              : worldPosition;
+              : worldPosition);
 }
 
 void Object::SetRotation(const glm::quat& worldRotation) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
 }
 
 glm::vec3 Object::eulerAngles() const {

@@ -61,9 +61,18 @@ class Object {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    InvalidatePose();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    InvalidatePose();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    InvalidatePose();
+  }
   // Local rotation as Euler angles in degrees (pitch x, yaw y, roll z).
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -141,6 +150,17 @@ class Object {
   Object(World& world, std::uint32_t slot, std::uint64_t creationId, std::string name);
   Component* Attach(const ComponentInfo& info, bool runCreation);
   void RefreshActiveInHierarchy();
+  // The world pose is asked many times per step and changes rarely: it is kept until this
+  // object's local transform or any ancestor's changes, or the object moves in the tree.
+  struct WorldPose {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+  const WorldPose& worldPose() const;
+  // Marks this pose and every pose below it stale. A stale pose has only stale poses below it,
+  // so an already stale object needs no walk.
+  void InvalidatePose();
 
   World* world_;
   std::uint32_t slot_;
@@ -153,6 +173,8 @@ class Object {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable WorldPose worldPose_;
+  mutable bool poseStale_ = true;
   bool activeSelf_ = true;
   // Kept up to date on every flag or parent change: the frame loop reads it for every call.
   bool activeInHierarchy_ = true;
