@@ -177,11 +177,17 @@ void CoreSystem::ShowDistances() {
 
 void CoreSystem::ShowHp() {
   if (auto* bar = ComponentOn<engine::ui::UIProgressBar>(hpSlide)) bar->SetValue(hp / hpMax);
-  if (auto* label = ComponentOn<engine::ui::UILabel>(numHP)) label->SetText(TruncatedText(hp));
+  if (auto* label = ComponentOn<engine::ui::UILabel>(numHP)) {
+    const std::string& text = hpText_.For(hp);
+    if (label->text() != text) label->SetText(text);
+  }
 }
 
 void CoreSystem::ShowMpLabel() {
-  if (auto* label = ComponentOn<engine::ui::UILabel>(numMP)) label->SetText(TruncatedText(mp));
+  if (auto* label = ComponentOn<engine::ui::UILabel>(numMP)) {
+    const std::string& text = mpText_.For(mp);
+    if (label->text() != text) label->SetText(text);
+  }
 }
 
 void CoreSystem::Reset() {

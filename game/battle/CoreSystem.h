@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/IntervalClock.h"
+#include "game/battle/WholeNumberText.h"
 
 namespace engine {
 class CharacterMover;
@@ -178,6 +179,8 @@ class CoreSystem : public engine::Component {
   void SpawnEffect(const std::string& templateName, double lifeSeconds);
 
   engine::IntervalClock timerClock_;  // `timer`, summed without float drift
+  WholeNumberText hpText_;
+  WholeNumberText mpText_;
 };
 
 }  // namespace kestrom
