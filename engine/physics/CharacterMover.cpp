@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -51,11 +52,20 @@ void CharacterMover::Move(const glm::vec3& displacement) {
   const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(displacement) / stepLength)),
                                1, kMaxSubsteps);
   const glm::vec3 start = object().position();
+  // The solids near the whole sweep, gathered once: nothing else moves during one move.
+  std::vector<Shape> solids;
+  if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) {
+    const Aabb from = Bounds(capsule);
+    const Aabb to = Bounds(Translated(capsule, displacement));
+    const glm::vec3 margin(capsule.radius);
+    physics->CollectSolids(
+        {glm::min(from.min, to.min) - margin, glm::max(from.max, to.max) + margin}, *this, solids);
+  }
   glm::vec3 position = start;
   bool grounded = false;
   for (int i = 0; i < steps; ++i) {
     position += displacement / static_cast<float>(steps);
-    grounded = ResolveOverlaps(capsule, start, position) || grounded;
+    grounded = ResolveOverlaps(capsule, start, position, solids) || grounded;
   }
   grounded_ = grounded;
   if (grounded_) fallSpeed_ = 0.0f;
@@ -63,16 +73,7 @@ void CharacterMover::Move(const glm::vec3& displacement) {
 }
 
 bool CharacterMover::ResolveOverlaps(const Capsule& atStart, const glm::vec3& start,
-                                     glm::vec3& position) {
-  PhysicsWorld* physics = world().GetService<PhysicsWorld>();
-  if (!physics) return false;
-  const Capsule here = std::get<Capsule>(Translated(atStart, position - start));
-  Aabb region = Bounds(here);
-  region.min -= glm::vec3(here.radius);
-  region.max += glm::vec3(here.radius);
-  std::vector<Shape> solids;
-  physics->CollectSolids(region, *this, solids);
-
+                                     glm::vec3& position, const std::vector<Shape>& solids) {
   bool grounded = false;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
     bool pushed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
 
@@ -24,8 +25,9 @@ class CharacterMover : public CapsuleCollider {
   float gravity = 9.81f;
 
  private:
-  // Pushes `position` out of the solids around it; true when one of them is ground.
-  bool ResolveOverlaps(const Capsule& atStart, const glm::vec3& start, glm::vec3& position);
+  // Pushes `position` out of `solids`; true when one of them is ground.
+  static bool ResolveOverlaps(const Capsule& atStart, const glm::vec3& start, glm::vec3& position,
+                              const std::vector<Shape>& solids);
 
   float fallSpeed_ = 0.0f;
   bool grounded_ = false;
