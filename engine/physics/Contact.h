@@ -10,13 +10,14 @@ class Collider;
 class Object;
 
 // What a trigger callback learns: the collider it met and which of its own colliders touched.
-// The colliders are valid for the duration of the callback only; keep the handle instead.
+// The colliders, the tag and the name are valid for the duration of the callback only (they
+// are the other object's own, not copies); keep the handle instead.
 struct Contact {
   Collider& other;
   Collider& own;
   ObjectHandle otherObject;
-  std::string otherTag;
-  std::string otherName;
+  const std::string& otherTag;
+  const std::string& otherName;
 
   Object* otherObjectPtr() const { return otherObject.get(); }
 };
