@@ -203,10 +203,10 @@ Component* Object::Attach(const ComponentInfo& info, bool runCreation) {
   component->id_ = world_->NextComponentId();
   components_.push_back(std::move(made));
   ++world_->structureVersion_;
-  hooks_ |= info.hooks;
   if (runCreation) {
     component->created_ = true;
     ++unstartedCount_;
+    world_->NoteUnstarted(*this);
     World::Guard(*component, "OnCreate", [component] { component->OnCreate(); });
     if (activeInHierarchy()) {
       World::Guard(*component, "OnActivate", [component] { component->OnActivate(); });

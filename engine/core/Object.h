@@ -178,8 +178,8 @@ class Object {
   bool activeSelf_ = true;
   // Kept up to date on every flag or parent change: the frame loop reads it for every call.
   bool activeInHierarchy_ = true;
-  unsigned hooks_ = 0;      // the per-frame hooks any of its components has
-  int unstartedCount_ = 0;  // created components still waiting for their start
+  int unstartedCount_ = 0;        // created components still waiting for their start
+  bool listedUnstarted_ = false;  // in the world's list of objects with starts to run
   bool destroyPending_ = false;
   double destroyAt_ = 0.0;
 };

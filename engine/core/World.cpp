@@ -24,8 +24,8 @@ World::~World() {
   for (Object* o : order_) {
     o->destroyPending_ = true;
     o->destroyAt_ = -1.0;
+    dueDestroys_.push({-1.0, ++destroyCalls_, o->handle()});
   }
-  destroyRequested_ = true;
   FlushDestroyed();
   scheduled_.clear();
   services_.clear();
@@ -62,8 +62,8 @@ void World::Destroy(Object& object, double seconds) {
   if (!object.destroyPending_ || due < object.destroyAt_) {
     object.destroyPending_ = true;
     object.destroyAt_ = due;
+    dueDestroys_.push({due, ++destroyCalls_, object.handle()});
   }
-  destroyRequested_ = true;
 }
 
 Object* World::Find(std::string_view name) const {
@@ -213,6 +213,7 @@ void World::RunCreation(Object& root) {
       if (!c->created_) {
         c->created_ = true;
         ++o->unstartedCount_;
+        NoteUnstarted(*o);
         fresh.push_back(c.get());
       }
     }
@@ -252,45 +253,80 @@ void World::Frame(double unscaledDelta) {
   const int steps = time_.BeginFrame(unscaledDelta);
   RunStarts();
   RunFixedSteps(steps);
-  RunUpdates(&Component::Update, kHookUpdate, "Update");
+  RunUpdates(updaters_, &Component::Update, "Update");
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(*this);
   RunScheduled();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AdvanceTweens(*this);
-  RunUpdates(&Component::LateUpdate, kHookLateUpdate, "LateUpdate");
+  RunUpdates(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
   FlushDestroyed();
 }
 
+void World::NoteUnstarted(Object& object) {
+  if (object.listedUnstarted_) return;
+  object.listedUnstarted_ = true;
+  // Mostly a new object, which is the newest: the insert is then an append.
+  const auto at =
+      std::upper_bound(unstarted_.begin(), unstarted_.end(), object.creationId_,
+                       [](std::uint64_t id, const Object* o) { return id < o->creationId_; });
+  const std::size_t index = static_cast<std::size_t>(at - unstarted_.begin());
+  unstarted_.insert(at, &object);
+  // An earlier object listed during the start phase waits for the next frame, as it would
+  // in a walk over every object; the walk's place moves with the insert.
+  if (startsRunning_ && index <= startCursor_) ++startCursor_;
+}
+
+void World::NoteStarted(Component& component) {
+  const unsigned hooks = component.info_->hooks;
+  auto insert = [&](std::vector<Component*>& list) {
+    const auto key = [](const Component* c) { return std::pair(c->object_->creationId_, c->id_); };
+    auto at =
+        std::upper_bound(list.begin(), list.end(), &component,
+                         [&](const Component* x, const Component* y) { return key(x) < key(y); });
+    list.insert(at, &component);
+  };
+  if (hooks & kHookFixedUpdate) insert(fixedUpdaters_);
+  if (hooks & kHookUpdate) insert(updaters_);
+  if (hooks & kHookLateUpdate) insert(lateUpdaters_);
+}
+
 void World::RunStarts() {
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Object* o = order_[i];
-    if (o->unstartedCount_ == 0) continue;
+  // In creation order. A start hook may create objects, which come later and so start in this
+  // pass, or add a component to an earlier object, which then waits for the next frame.
+  startsRunning_ = true;
+  for (startCursor_ = 0; startCursor_ < unstarted_.size(); ++startCursor_) {
+    Object* o = unstarted_[startCursor_];
     for (std::size_t k = 0; k < o->components_.size(); ++k) {
       if (!o->activeInHierarchy()) break;
       Component* c = o->components_[k].get();
       if (!c->created_ || c->started_) continue;
       c->started_ = true;
       --o->unstartedCount_;
+      NoteStarted(*c);
       Guard(*c, "Start", [c] { c->Start(); });
     }
   }
+  startsRunning_ = false;
+  std::erase_if(unstarted_, [](Object* o) {
+    if (o->unstartedCount_ > 0) return false;
+    o->listedUnstarted_ = false;
+    return true;
+  });
 }
 
-void World::RunUpdates(void (Component::*hook)(), unsigned hookBit, const char* name) {
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Object* o = order_[i];
-    if (!(o->hooks_ & hookBit)) continue;
-    for (std::size_t k = 0; k < o->components_.size(); ++k) {
-      // Read at each call: a component may hide its own object for the rest of the frame.
-      if (!o->activeInHierarchy()) break;
-      Component* c = o->components_[k].get();
-      if (!c->started_ || !(c->info_->hooks & hookBit)) continue;
-      try {
-        (c->*hook)();
-      } catch (const std::exception& e) {
-        LogError("{} on \"{}\" failed in {}: {}", c->typeName(), o->Path(), name, e.what());
-      } catch (...) {
-        LogError("{} on \"{}\" failed in {}", c->typeName(), o->Path(), name);
-      }
+void World::RunUpdates(const std::vector<Component*>& updaters, void (Component::*hook)(),
+                       const char* name) {
+  // By index: the lists change only in the start phase and at the flush, never during updates.
+  for (std::size_t i = 0; i < updaters.size(); ++i) {
+    Component* c = updaters[i];
+    Object* o = c->object_;
+    // Read at each call: a component may hide its own object for the rest of the frame.
+    if (!o->activeInHierarchy()) continue;
+    try {
+      (c->*hook)();
+    } catch (const std::exception& e) {
+      LogError("{} on \"{}\" failed in {}: {}", c->typeName(), o->Path(), name, e.what());
+    } catch (...) {
+      LogError("{} on \"{}\" failed in {}", c->typeName(), o->Path(), name);
     }
   }
 }
@@ -298,7 +334,7 @@ void World::RunUpdates(void (Component::*hook)(), unsigned hookBit, const char* 
 void World::RunFixedSteps(int steps) {
   for (int s = 0; s < steps; ++s) {
     time_.inFixedStep_ = true;
-    RunUpdates(&Component::FixedUpdate, kHookFixedUpdate, "FixedUpdate");
+    RunUpdates(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepBodies(*this);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StepContacts(*this);
     time_.inFixedStep_ = false;
@@ -388,29 +424,35 @@ void World::DropScheduledFor(const std::vector<Object*>& dying) {
 void World::FlushDestroyed() {
   // Destroy hooks may destroy more objects; those go in the same flush, for a bounded number of
   // rounds: what hooks destroy beyond that waits for the next frame's flush.
-  for (int round = 0; destroyRequested_; ++round) {
-    destroyRequested_ = false;
+  for (int round = 0;; ++round) {
     const double now = time_.now() + kTimeTolerance;
+    std::vector<Object*> due;
+    while (!dueDestroys_.empty() && dueDestroys_.top().due <= now) {
+      Object* o = dueDestroys_.top().object.get();
+      dueDestroys_.pop();
+      if (o && o->destroyPending_ && o->destroyAt_ <= now) due.push_back(o);
+    }
+    if (due.empty()) break;
+    // Taken in creation order, each with its subtree, as a scan of every object would.
+    std::sort(due.begin(), due.end(),
+              [](const Object* x, const Object* y) { return x->creationId_ < y->creationId_; });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
     std::vector<Object*> dying;
     std::unordered_set<const Object*> seen;
-    for (Object* o : order_) {
-      if (o->destroyPending_ && o->destroyAt_ <= now && !seen.count(o)) {
-        std::vector<Object*> subtree;
-        CollectSubtree(*o, subtree);
-        for (Object* d : subtree) {
-          if (seen.insert(d).second) dying.push_back(d);
-        }
-      } else if (o->destroyPending_) {
-        destroyRequested_ = true;  // a later flush still has work
+    for (Object* o : due) {
+      if (seen.count(o)) continue;
+      std::vector<Object*> subtree;
+      CollectSubtree(*o, subtree);
+      for (Object* d : subtree) {
+        if (seen.insert(d).second) dying.push_back(d);
       }
     }
-    if (dying.empty()) break;
     if (round == kMaxFlushRounds) {
       LogError(
           "destroy flush: destroy hooks still destroy more after {} rounds; {} objects wait "
           "for the next frame",
           kMaxFlushRounds, dying.size());
-      destroyRequested_ = true;
+      for (Object* o : due) dueDestroys_.push({o->destroyAt_, ++destroyCalls_, o->handle()});
       break;
     }
     DestroySubtreeNow(dying);
@@ -475,12 +517,21 @@ void World::DestroySubtreeNow(std::vector<Object*>& dying) {
     }
   }
   std::erase_if(order_, [&](Object* o) { return gone.count(o) > 0; });
+  ForgetDying(gone);
   for (Object* o : dying) {
     const std::uint32_t slot = o->slot_;
     slots_[slot].object.reset();
     ++slots_[slot].generation;
     freeSlots_.push_back(slot);
   }
+}
+
+void World::ForgetDying(const std::unordered_set<const Object*>& gone) {
+  const auto dies = [&](const Component* c) { return gone.count(c->object_) > 0; };
+  std::erase_if(fixedUpdaters_, dies);
+  std::erase_if(updaters_, dies);
+  std::erase_if(lateUpdaters_, dies);
+  std::erase_if(unstarted_, [&](const Object* o) { return gone.count(o) > 0; });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,7 +118,12 @@ class World {
 
   void RunStarts();
   void RunFixedSteps(int steps);
-  void RunUpdates(void (Component::*hook)(), unsigned hookBit, const char* name);
+  void RunUpdates(const std::vector<Component*>& updaters, void (Component::*hook)(),
+                  const char* name);
+  // An object whose component was just created waits in `unstarted_` for its start.
+  void NoteUnstarted(Object& object);
+  void NoteStarted(Component& component);
+  void ForgetDying(const std::unordered_set<const Object*>& gone);
   void RunScheduled();
   void FlushDestroyed();
   void ActivationChanged(Object& object, bool nowActive);
@@ -131,6 +137,26 @@ class World {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<Object*> order_;  // live objects in creation order
+  // The frame loop walks only what has work: objects with components waiting for their start,
+  // and started components per hook, each in creation order, then component order.
+  std::vector<Object*> unstarted_;
+  std::size_t startCursor_ = 0;  // the start phase's place in `unstarted_`
+  bool startsRunning_ = false;
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  // Objects waiting for their destroy flush, earliest due first; an entry whose object died
+  // already (with an ancestor, say) is dropped when it comes up.
+  struct DueDestroy {
+    double due;
+    std::uint64_t order;  // of the Destroy calls, for a stable queue
+    ObjectHandle object;
+    bool operator>(const DueDestroy& o) const {
+      return due != o.due ? due > o.due : order > o.order;
+    }
+  };
+  std::priority_queue<DueDestroy, std::vector<DueDestroy>, std::greater<>> dueDestroys_;
+  std::uint64_t destroyCalls_ = 0;
   std::uint64_t creationIds_ = 0;
   std::uint64_t componentIds_ = 0;
   std::uint64_t scheduleSeq_ = 0;
@@ -139,7 +165,6 @@ class World {
   Random random_;
   std::vector<std::unique_ptr<Service>> services_;
   std::map<std::type_index, Service*> servicesByType_;
-  bool destroyRequested_ = false;
   std::uint64_t structureVersion_ = 0;
 };
 

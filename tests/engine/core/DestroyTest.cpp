@@ -100,6 +100,30 @@ TEST(DestroyTest, DelayedCallsAndTasksGoWithTheirComponent) {
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "r:ping"), 0);
 }
 
+TEST(DestroyTest, TimedDestroysDueAtOneFlushGoInCreationOrderWithTheirSubtrees) {
+  Journal().clear();
+  World world;
+  Object& first = world.CreateObject("first");
+  first.AddComponent<Recorder>()->label = "first";
+  Object& second = world.CreateObject("second");
+  second.AddComponent<Recorder>()->label = "second";
+  Object& child = world.CreateObject("child", &second);
+  child.AddComponent<Recorder>()->label = "child";
+  // Called in the other order, and the child has a later time of its own: it goes with its
+  // parent, and its own due time later finds nothing to do.
+  world.Destroy(child, 0.5);
+  world.Destroy(second, 0.1);
+  world.Destroy(first, 0.1);
+  HeadlessRunner runner(world);
+  runner.RunFrames(40);
+  std::vector<std::string> destroys;
+  for (const auto& e : Journal())
+    if (e.ends_with(":destroy")) destroys.push_back(e);
+  EXPECT_EQ(destroys,
+            (std::vector<std::string>{"first:destroy", "second:destroy", "child:destroy"}));
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
 TEST(DestroyTest, ADestroyHookMayDestroyMoreInTheSameFlush) {
   class Chain : public Component {
    public:

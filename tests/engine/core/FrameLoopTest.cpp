@@ -80,6 +80,58 @@ TEST_F(FrameLoopTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
   EXPECT_EQ(Journal().front(), "late:start");
 }
 
+// At its start, attaches a recorder to another object.
+class StartAttacher : public Component {
+ public:
+  static void Describe(ComponentDescriptor<StartAttacher>&) {}
+  void Start() override {
+    if (Object* o = target.get()) o->AddComponent<Recorder>()->label = label;
+  }
+  ObjectHandle target;
+  std::string label;
+};
+KESTROM_REGISTER_COMPONENT(StartAttacher);
+
+TEST_F(FrameLoopTest, AStartHookReachesLaterObjectsThisFrameAndEarlierOnesTheNext) {
+  Object& earlier = world.CreateObject("earlier");
+  Object& middle = world.CreateObject("middle");
+  Object& later = world.CreateObject("later");
+  world.Frame(0.02);  // nothing to start yet
+  auto* toEarlier = middle.AddComponent<StartAttacher>();
+  toEarlier->target = earlier.handle();
+  toEarlier->label = "earlier";
+  auto* toLater = middle.AddComponent<StartAttacher>();
+  toLater->target = later.handle();
+  toLater->label = "later";
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "later:start"), 1);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "earlier:start"), 0);
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(Journal().front(), "earlier:start");
+  // Both now update every frame, in creation order.
+  std::vector<std::string> updates;
+  for (const auto& e : Journal())
+    if (e.ends_with(":update")) updates.push_back(e);
+  EXPECT_EQ(updates, (std::vector<std::string>{"earlier:update", "later:update"}));
+}
+
+TEST_F(FrameLoopTest, ADestroyedObjectLeavesEveryPhaseAndTheOthersKeepTheirOrder) {
+  Make("a", "a");
+  Recorder& b = Make("b", "b");
+  Make("c", "c");
+  world.Frame(0.02);
+  world.Destroy(b.object());
+  world.Frame(0.02);
+  Make("d", "d");
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(JournalWithout("fixed"),
+            (std::vector<std::string>{"d:start", "a:update", "c:update", "d:update", "a:late",
+                                      "c:late", "d:late"}));
+}
+
 TEST_F(FrameLoopTest, AnObjectHiddenMidFrameGetsNoFurtherCallsThatFrame) {
   Recorder& r = Make("a", "a");
   r.hideSelfOnUpdate = true;
