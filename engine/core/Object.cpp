@@ -202,6 +202,7 @@ Component* Object::Attach(const ComponentInfo& info, bool runCreation) {
   component->info_ = &info;
   component->id_ = world_->NextComponentId();
   components_.push_back(std::move(made));
+  lookups_.clear();
   ++world_->structureVersion_;
   if (runCreation) {
     component->created_ = true;

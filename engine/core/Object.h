@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -108,10 +109,21 @@ class Object {
 
   template <typename T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    // Components are only ever appended, so an answer (found or not) holds until the next one
+    // is attached: remembered per type, it spares the dynamic_cast chain on every later ask.
+    const std::type_info* key = &typeid(T);
+    for (const Lookup& known : lookups_) {
+      if (known.type == key) return static_cast<T*>(known.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) {
+        found = typed;
+        break;
+      }
+    }
+    lookups_.push_back({key, found});
+    return found;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -170,6 +182,11 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // the T* itself, null when none
+  };
+  mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the last attach
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

@@ -63,6 +63,19 @@ TEST_F(LookupTest, ComponentsOnSelfParentsAndChildren) {
   EXPECT_EQ(ai->GetComponentInChildren<Recorder>(), card->GetComponent<Recorder>());
 }
 
+TEST_F(LookupTest, ByTypeTheFirstInComponentOrderAlsoThroughABaseAndAfterLaterAttaches) {
+  Object& o = world.CreateObject("mixed");
+  EXPECT_EQ(o.GetComponent<Component>(), nullptr);
+  auto* echo = o.AddComponent<Echo>();
+  EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+  auto* recorder = o.AddComponent<Recorder>();
+  for (int ask = 0; ask < 2; ++ask) {  // the second ask is answered from what the first found
+    EXPECT_EQ(o.GetComponent<Component>(), echo);
+    EXPECT_EQ(o.GetComponent<Recorder>(), recorder);
+    EXPECT_EQ(o.GetComponent<Echo>(), echo);
+  }
+}
+
 TEST_F(LookupTest, AncestorsAndChildrenByIndex) {
   EXPECT_EQ(card->Ancestor(0), card);
   EXPECT_EQ(card->Ancestor(3), player);
