@@ -47,6 +47,14 @@ const nlohmann::json* Resources::Load(std::string_view name) {
 }
 
 bool Resources::IsTemplate(std::string_view name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second.has_value();
+  if (!listed_) {
+    const std::vector<std::string> names = TemplateNames();
+    listed_.emplace(names.begin(), names.end());
+  }
+  if (IsValidName(name) && listed_->count(name)) return true;
+  // Refused names and names the listing lacks (a file written since) take the full path, with
+  // its log lines.
   return Load(name) != nullptr;
 }
 

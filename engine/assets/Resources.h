@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class Resources : public Service {
 
   // The parsed template, or null (with one log line per name) when it is missing or malformed.
   const nlohmann::json* Load(std::string_view name);
+  // Whether the folder holds a template of that name. Answered from the folder's listing, so
+  // a start-up check of many names parses none of them: a malformed file counts until it is
+  // loaded, and Load reports it then.
   bool IsTemplate(std::string_view name);
   // Every template file name in the folder (without ".json"), sorted.
   std::vector<std::string> TemplateNames() const;
@@ -43,6 +47,7 @@ class Resources : public Service {
   World& world_;
   std::filesystem::path folder_;
   std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
+  std::optional<std::set<std::string, std::less<>>> listed_;  // read on the first IsTemplate
 };
 
 }  // namespace engine

@@ -110,6 +110,17 @@ TEST_F(TemplateTest, BadEntriesAreReportedAndTheRestIsBuilt) {
   EXPECT_TRUE(log.Contains("Probe_BadFields", LogLevel::Error));
 }
 
+TEST_F(TemplateTest, NameChecksReadTheFolderAndLeaveParsingToTheFirstLoad) {
+  LogCapture log;
+  // A start-up check of a name parses nothing: the malformed file counts as a template...
+  EXPECT_TRUE(resources.IsTemplate("Probe_Malformed"));
+  EXPECT_EQ(log.Count("Probe_Malformed.json", LogLevel::Error), 0);
+  // ...until its first load reports it, once; from then on it is known not to be one.
+  EXPECT_EQ(resources.Instantiate("Probe_Malformed"), nullptr);
+  EXPECT_FALSE(resources.IsTemplate("Probe_Malformed"));
+  EXPECT_EQ(log.Count("Probe_Malformed.json", LogLevel::Error), 1);
+}
+
 TEST_F(TemplateTest, ACyclicTemplateStopsAtTheDepthLimit) {
   LogCapture log;
   Object* root = resources.Instantiate("Probe_Cycle");
