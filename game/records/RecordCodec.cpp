@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,43 +27,69 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // ---- Writing -------------------------------------------------------------------------------
 
-template <typename Record>
-ordered_json ToJson(const Record& record);
-
-ordered_json ValueToJson(const ConstFieldRef& ref) {
-  return std::visit(
-      Overloaded{
-          [](const int* value) -> ordered_json { return *value; },
-          [](const bool* value) -> ordered_json { return *value; },
-          [](const std::optional<std::string>* value) -> ordered_json {
-            return *value ? ordered_json(**value) : ordered_json(nullptr);
-          },
-          [](const std::optional<User>* value) -> ordered_json {
-            return *value ? ToJson(**value) : ordered_json(nullptr);
-          },
-          [](const DateTime* value) -> ordered_json { return FormatDateTime(*value); },
-          [](DiscardedString) -> ordered_json { return nullptr; },
-      },
-      ref);
-}
+// The text is written directly, member by member, in exactly the bytes nlohmann's compact dump
+// of the same tree gives: building the tree first cost as much again as the dump itself.
 
 template <typename Record>
-ordered_json ToJson(const Record& record) {
-  const FieldTable<Record>& fields = RecordFields<Record>();
-  ordered_json object = ordered_json::object();
-  // Appending to the member vector directly: the map's own insert searches every earlier key.
-  auto& members = object.get_ref<ordered_json::object_t&>();
-  members.reserve(fields.size());
-  for (const Field<Record>& field : fields) {
-    members.emplace_back(field.name, ValueToJson(field.access.read(record, field.slot)));
-  }
-  return object;
-}
+void AppendRecord(std::string& out, const Record& record);
 
 // Text typed by the player may hold invalid UTF-8; it goes out with replacement characters
 // instead of failing the whole request.
 std::string Dump(const ordered_json& value) {
   return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+void AppendString(std::string& out, std::string_view text) {
+  // Plain printable ASCII goes out as it is; anything that needs escaping or a UTF-8 check
+  // (rare: player text) takes the library's own path, so the bytes stay the library's.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += Dump(ordered_json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void AppendValue(std::string& out, const ConstFieldRef& ref) {
+  std::visit(Overloaded{
+                 [&](const int* value) { fmt::format_to(std::back_inserter(out), "{}", *value); },
+                 [&](const bool* value) { out += *value ? "true" : "false"; },
+                 [&](const std::optional<std::string>* value) {
+                   if (*value) {
+                     AppendString(out, **value);
+                   } else {
+                     out += "null";
+                   }
+                 },
+                 [&](const std::optional<User>* value) {
+                   if (*value) {
+                     AppendRecord(out, **value);
+                   } else {
+                     out += "null";
+                   }
+                 },
+                 [&](const DateTime* value) { AppendString(out, FormatDateTime(*value)); },
+                 [&](DiscardedString) { out += "null"; },
+             },
+             ref);
+}
+
+template <typename Record>
+void AppendRecord(std::string& out, const Record& record) {
+  out += '{';
+  bool first = true;
+  for (const Field<Record>& field : RecordFields<Record>()) {
+    if (!first) out += ',';
+    first = false;
+    AppendString(out, field.name);
+    out += ':';
+    AppendValue(out, field.access.read(record, field.slot));
+  }
+  out += '}';
 }
 
 // ---- Reading -------------------------------------------------------------------------------
@@ -101,16 +129,19 @@ ValueError WrongType(std::string_view expected, const json& value) {
 std::optional<ValueError> ReadInt(const json& value, int& out) {
   constexpr std::int64_t kMin = std::numeric_limits<int>::min();
   constexpr std::int64_t kMax = std::numeric_limits<int>::max();
-  const ValueError outOfRange{"", "expected an int, got a number outside the 32-bit range"};
+  // Built only when a number does not fit: most reads are of plain ints.
+  const auto outOfRange = [] {
+    return ValueError{"", "expected an int, got a number outside the 32-bit range"};
+  };
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(kMax)) return outOfRange;
+    if (number > static_cast<std::uint64_t>(kMax)) return outOfRange();
     out = static_cast<int>(number);
     return std::nullopt;
   }
   if (value.is_number_integer()) {
     const auto number = value.get<std::int64_t>();
-    if (number < kMin || number > kMax) return outOfRange;
+    if (number < kMin || number > kMax) return outOfRange();
     out = static_cast<int>(number);
     return std::nullopt;
   }
@@ -119,7 +150,7 @@ std::optional<ValueError> ReadInt(const json& value, int& out) {
     const double number = value.get<double>();
     if (!std::isfinite(number) || number < static_cast<double>(kMin) ||
         number > static_cast<double>(kMax)) {
-      return outOfRange;
+      return outOfRange();
     }
     if (std::trunc(number) != number) {
       return ValueError{"", "expected an int, got a fractional number"};
@@ -211,7 +242,9 @@ Result<T> Guarded(std::string_view what, Read read) {
 
 template <typename Record>
 std::string WriteRecord(const Record& record) {
-  return Dump(ToJson(record));
+  std::string out;
+  AppendRecord(out, record);
+  return out;
 }
 
 template <typename Record>
@@ -230,11 +263,13 @@ Result<Record> ReadRecord(std::string_view text) {
 
 template <typename Record>
 std::string WriteList(std::span<const Record> records) {
-  ordered_json array = ordered_json::array();
-  auto& elements = array.get_ref<ordered_json::array_t&>();
-  elements.reserve(records.size());
-  for (const Record& record : records) elements.push_back(ToJson(record));
-  return Dump(array);
+  std::string out = "[";
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendRecord(out, records[i]);
+  }
+  out += ']';
+  return out;
 }
 
 template <typename Record>

@@ -117,6 +117,61 @@ TYPED_TEST(RoundTrip, ListsKeepOrderAndEmptiness) {
   EXPECT_TRUE(empty.value().empty());
 }
 
+// The tree the writer once built before dumping it; the direct writer must give its bytes.
+template <typename Record>
+nlohmann::ordered_json ReferenceTree(const Record& record) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const Field<Record>& field : RecordFields<Record>()) {
+    object[field.name] = std::visit(
+        [](auto member) -> nlohmann::ordered_json {
+          using Member = std::remove_cvref_t<std::remove_pointer_t<decltype(member)>>;
+          if constexpr (std::is_same_v<Member, std::optional<std::string>>) {
+            return *member ? nlohmann::ordered_json(**member) : nullptr;
+          } else if constexpr (std::is_same_v<Member, std::optional<User>>) {
+            return *member ? ReferenceTree(**member) : nullptr;
+          } else if constexpr (std::is_same_v<Member, DateTime>) {
+            return FormatDateTime(*member);
+          } else if constexpr (std::is_same_v<Member, DiscardedString>) {
+            return nullptr;
+          } else {
+            return *member;
+          }
+        },
+        field.access.read(record, field.slot));
+  }
+  return object;
+}
+
+std::string ReferenceDump(const nlohmann::ordered_json& tree) {
+  return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+TYPED_TEST(RoundTrip, WrittenTextIsTheTreesCompactDumpByteForByte) {
+  // Texts that need escaping or replacing, spread over every text member in turn.
+  const std::string texts[] = {"plain",
+                               "a \"quote\"",
+                               "a back\\slash",
+                               "tab\t line\n bell\x07",
+                               "del \x7f, \x1f",
+                               "名字 and ü",
+                               std::string("bad \xff\xc3", 6),
+                               ""};
+  TypeParam record = Filled<TypeParam>();
+  int index = 0;
+  for (const Field<TypeParam>& field : RecordFields<TypeParam>()) {
+    const FieldRef ref = field.access.locate(record, field.slot);
+    if (auto* text = std::get_if<std::optional<std::string>*>(&ref)) {
+      **text = texts[index++ % std::size(texts)];
+    }
+  }
+  EXPECT_EQ(WriteRecord(record), ReferenceDump(ReferenceTree(record)));
+  const std::vector<TypeParam> records = {record, TypeParam{}};
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const TypeParam& r : records) array.push_back(ReferenceTree(r));
+  EXPECT_EQ(WriteList<TypeParam>(records), ReferenceDump(array));
+  EXPECT_EQ(WriteList<TypeParam>(std::vector<TypeParam>{}), "[]");
+}
+
 TEST(RoundTripValues, IntListAndDateTime) {
   const std::vector<int> ids = {0, -1, 2147483647, -2147483647 - 1};
   const Result<std::vector<int>> read = ReadIntList(WriteIntList(ids));
