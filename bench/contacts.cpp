@@ -1,7 +1,9 @@
 // The cost of one contact step: every collider's volume rebuilt from its object's pose, the
 // overlapping pairs found and enter/stay/exit worked out. Beside it, the same scene in
 // Bullet's collision world (its overlap pass: AABB update, broadphase and narrowphase), so
-// our figure has a yardstick.
+// our figure has a yardstick. Like with like: Bullet is filtered to the pairs we test (at least
+// one trigger; solid-solid pairs are skipped), and both count the pairs that touch at the same
+// step, which the table prints side by side.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
@@ -96,6 +98,15 @@ class OurScene {
   int step_ = 0;
 };
 
+// Keeps only pairs with a trigger in them, as our contact step does.
+struct TriggerPairsOnly : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    const auto* x = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* y = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return !x->hasContactResponse() || !y->hasContactResponse();
+  }
+};
+
 class BulletScene {
  public:
   explicit BulletScene(const std::vector<Placement>& scene)
@@ -105,6 +116,9 @@ class BulletScene {
         sphere_(0.5f),
         box_(btVector3(0.5f, 0.5f, 0.5f)),
         capsule_(0.4f, 0.8f) {
+    world_.getPairCache()->setOverlapFilterCallback(&filter_);
+    // Bullet rounds a box's corners by its collision margin; ours are sharp.
+    box_.setMargin(0.0f);
     for (const Placement& p : scene) {
       auto object = std::make_unique<btCollisionObject>();
       btCollisionShape* shape = p.kind == Kind::Sphere ? static_cast<btCollisionShape*>(&sphere_)
@@ -125,10 +139,18 @@ class BulletScene {
     world_.performDiscreteCollisionDetection();
     ++step_;
   }
-  int pairs() {
-    int touching = 0;
+  // Pairs with a point at or inside touching distance; a manifold also keeps points a little
+  // apart (its breaking threshold), which our overlap test does not count.
+  std::size_t pairs() {
+    std::size_t touching = 0;
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-      if (dispatcher_.getManifoldByIndexInternal(i)->getNumContacts() > 0) ++touching;
+      const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        if (m->getContactPoint(k).getDistance() <= 0.0f) {
+          ++touching;
+          break;
+        }
+      }
     }
     return touching;
   }
@@ -144,6 +166,7 @@ class BulletScene {
   }
 
   std::vector<Placement> scene_;
+  TriggerPairsOnly filter_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
@@ -170,27 +193,39 @@ void BM_OurContactStep(benchmark::State& state) {
 void BM_BulletOverlapPass(benchmark::State& state) {
   RunSteps<BulletScene>(state);
 }
-BENCHMARK(BM_OurContactStep)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BulletOverlapPass)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurContactStep)->RangeMultiplier(4)->Range(50, 8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletOverlapPass)->RangeMultiplier(4)->Range(50, 8000)->Unit(benchmark::kMicrosecond);
+
+struct Measured {
+  double microsecondsPerStep;
+  std::size_t pairs;  // touching after the last step
+};
 
 template <typename Scene>
-double MicrosecondsPerStep(int count, int steps) {
+Measured MeasureSteps(int count, int steps) {
   Scene scene(MakeScene(count));
   for (int i = 0; i < 20; ++i) scene.Step();  // warm caches and Bullet's pair cache
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < steps; ++i) scene.Step();
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / steps;
+  return {spent.count() / steps, static_cast<std::size_t>(scene.pairs())};
 }
 
-// The side-by-side table: our step over Bullet's pass, per scene size.
+// The side-by-side table: both scenes stepped the same number of times, so the pair counts
+// are read at the same step; the last column shows how each grows with the scene.
 void PrintRatios() {
-  std::printf("\n%10s %14s %14s %8s\n", "colliders", "ours us/step", "bullet us/step", "ratio");
-  for (int count : {50, 500, 2000}) {
-    const int steps = count >= 2000 ? 200 : 1000;
-    const double ours = MicrosecondsPerStep<OurScene>(count, steps);
-    const double bullet = MicrosecondsPerStep<BulletScene>(count, steps);
-    std::printf("%10d %14.1f %14.1f %8.2f\n", count, ours, bullet, ours / bullet);
+  std::printf("\n%10s %8s %14s %14s %8s %12s %12s %18s\n", "colliders", "steps", "ours us/step",
+              "bullet us/step", "ratio", "ours pairs", "bullet pairs", "ns/collider o / b");
+  for (int count : {50, 200, 500, 2000, 8000}) {
+    const int steps = count >= 8000 ? 40 : count >= 2000 ? 150 : 600;
+    const Measured ours = MeasureSteps<OurScene>(count, steps);
+    const Measured bullet = MeasureSteps<BulletScene>(count, steps);
+    std::printf("%10d %8d %14.1f %14.1f %8.2f %12zu %12zu %8.0f / %7.0f%s\n", count, steps,
+                ours.microsecondsPerStep, bullet.microsecondsPerStep,
+                ours.microsecondsPerStep / bullet.microsecondsPerStep, ours.pairs, bullet.pairs,
+                1000.0 * ours.microsecondsPerStep / count,
+                1000.0 * bullet.microsecondsPerStep / count,
+                ours.pairs == bullet.pairs ? "" : "  (pair counts differ)");
   }
 }
 
