@@ -6,12 +6,6 @@
 namespace engine {
 namespace {
 constexpr float kParallel = 1e-8f;
-
-float DistanceSquaredToBox(const Box& box, const glm::vec3& p) {
-  const glm::vec3 q = ClosestOnBox(box, p);
-  const glm::vec3 d = p - q;
-  return glm::dot(d, d);
-}
 }  // namespace
 
 float ClosestOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
@@ -97,9 +91,19 @@ PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& b
     for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
   }
 
+  // The squared distance at t, in the box's frame: no world-space point is built per try.
+  const auto distance2At = [&](float t) {
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+      const float x = origin[k] + slope[k] * t;
+      const float past = x - std::clamp(x, -box.halfExtents[k], box.halfExtents[k]);
+      sum += past * past;
+    }
+    return sum;
+  };
   float bestT = 0.0f;
-  float best = DistanceSquaredToBox(box, a);
-  for (int i = 0; i + 1 < cutCount; ++i) {
+  float best = distance2At(0.0f);
+  for (int i = 0; i + 1 < cutCount && best > 0.0f; ++i) {
     const float lo = cuts[i];
     const float hi = cuts[i + 1];
     if (!(hi > lo)) continue;
@@ -121,14 +125,13 @@ PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& b
       lean += 2.0f * past * slope[k];
     }
     const float t = curve > 0.0f ? std::clamp(-lean / (2.0f * curve), lo, hi) : lo;
-    const float f = DistanceSquaredToBox(box, PointOnSegment(a, b, t));
+    const float f = distance2At(t);
     if (f < best) {
       best = f;
       bestT = t;
     }
   }
-  const float atEnd = DistanceSquaredToBox(box, b);
-  if (atEnd < best) bestT = 1.0f;
+  if (distance2At(1.0f) < best) bestT = 1.0f;
   const glm::vec3 p = PointOnSegment(a, b, bestT);
   return {p, ClosestOnBox(box, p)};
 }
