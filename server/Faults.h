@@ -19,6 +19,9 @@ enum class FaultKind {
   BreakJson,           // `parameter` sent as text that is not JSON
   OtherReturnCode,     // `returnCode` instead of the real one
   OtherOperationCode,  // `operationCode` instead of the real one
+  BadLength,           // sealed as usual, but its dictionary claims one entry more than it has
+  BadOrder,            // sealed as usual, but its entries in descending key order
+  CorruptBytes,        // sealed as usual, but the first entry's kind tag is no kind at all
   CorruptSealed,       // a byte of the sealed packet changed: it no longer opens
   ReplaySealed,        // the previous sealed reply sent again in its place
   SwapSealed,          // held back and sent after the next reply, so the two come reordered

@@ -1,11 +1,52 @@
 #include "server/LocalServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/link/WireCodec.h"
 #include "game/records/ProtocolTable.h"
 
 namespace kestrom::server {
 
 using engine::link::OperationResponse;
+
+namespace {
+
+// The encoded form of a response, damaged in one of the ways the client's decoder refuses.
+std::vector<std::uint8_t> Garbled(const OperationResponse& response, FaultKind kind) {
+  std::vector<std::uint8_t> plain = engine::link::EncodeResponse(response);
+  constexpr std::size_t kCountAt = 4;  // kind, operation code, return code (2 bytes)
+  switch (kind) {
+    case FaultKind::BadLength:
+      if (plain.size() > kCountAt) ++plain[kCountAt];
+      break;
+    case FaultKind::CorruptBytes:
+      if (plain.size() > kCountAt + 3) plain[kCountAt + 3] = 0xEE;
+      break;
+    case FaultKind::BadOrder: {
+      // Each entry encoded on its own, then laid out from the highest key down.
+      plain.resize(kCountAt);
+      engine::link::ParameterDictionary none;
+      engine::link::AppendDictionary(plain, none);
+      plain[kCountAt] = static_cast<std::uint8_t>(response.parameters.size() & 0xFF);
+      plain[kCountAt + 1] = static_cast<std::uint8_t>(response.parameters.size() >> 8);
+      std::vector<std::vector<std::uint8_t>> entries;
+      for (const auto& [key, value] : response.parameters) {
+        engine::link::ParameterDictionary one;
+        one.Add(key, value);
+        const auto bytes = engine::link::EncodeDictionary(one);
+        entries.emplace_back(bytes.begin() + 2, bytes.end());
+      }
+      for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        plain.insert(plain.end(), it->begin(), it->end());
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return plain;
+}
+
+}  // namespace
 
 LocalServer::LocalServer(engine::link::KeyPair keys, AccountStore& store, const GameData& data,
                          ServerSettings settings, ServerClock clock,
@@ -114,6 +155,13 @@ void LocalServer::Answer(ConnectionId connection, OperationResponse response,
     case FaultKind::OtherOperationCode:
       response.operationCode = fault->operationCode;
       break;
+    case FaultKind::BadLength:
+    case FaultKind::BadOrder:
+    case FaultKind::CorruptBytes: {
+      auto sealed = host_.SealPlain(connection, Garbled(response, fault->kind));
+      if (sealed) host_.SendRaw(connection, *sealed);
+      return;
+    }
     case FaultKind::CorruptSealed: {
       auto sealed = host_.SealResponse(connection, response);
       if (!sealed || sealed->empty()) return;

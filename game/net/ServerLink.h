@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,10 @@
 
 namespace engine {
 class World;
+namespace store {
+class SettingsStore;
 }
+}  // namespace engine
 
 namespace kestrom {
 
@@ -26,6 +30,16 @@ struct ServerEndpoints {
   std::optional<engine::link::PublicKey> localKey;
   std::optional<engine::link::PublicKey> cloudKey;
 };
+
+// Where the local server keeps its key pair unless told otherwise: "kestrom/server.key" in the
+// XDG data folder.
+std::filesystem::path DefaultLocalServerKeyFile();
+
+// The endpoints the settings name. A setting that does not read is logged (by its name, never
+// its value) and leaves that server undialled. With "LocalServerKey" unset, the public half of
+// the local server's key pair file is pinned, when that file reads.
+ServerEndpoints ReadServerEndpoints(const engine::store::SettingsStore& settings,
+                                    const std::filesystem::path& localKeyFile);
 
 // The server link of one world: the endpoints, the one peer and the connection object that
 // owns it. A world without this service (the headless `kestrom battle`) has no server link:

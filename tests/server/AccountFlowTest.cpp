@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ClientServerFixture.h"
@@ -280,6 +283,40 @@ TEST_F(AccountFlowTest, TheRegistrationFormChecksBeforeSending) {
     EXPECT_EQ(server.arrivals().size(), before + 1);
     EXPECT_TRUE(store.FindByName(c.username));
   }
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AccountFlowTest, ASuccessfulLoginIsRememberedThePasswordOnlyInTheCredentialStore) {
+  const std::string password = "Remember-me-77";
+  ASSERT_TRUE(RegisterAndLogin("pilot", password));
+  EXPECT_EQ(settings->GetString("Name"), "pilot");
+  EXPECT_EQ(credentials->Recall("Password"), password);
+  const std::string file = FileBytes(settingsFile);
+  EXPECT_NE(file.find("pilot"), std::string::npos);
+  EXPECT_EQ(file.find(password), std::string::npos);
+  EXPECT_EQ(file.find("Password"), std::string::npos);
+
+  // The next start fills the form with it.
+  Type(loginPanel->usernameIF, "");
+  Type(loginPanel->passwordIF, "");
+  loginPanel->GetNamePassword();
+  EXPECT_EQ(loginPanel->usernameIF.get()->GetComponent<engine::ui::UIInput>()->value(), "pilot");
+  EXPECT_EQ(loginPanel->passwordIF.get()->GetComponent<engine::ui::UIInput>()->value(), password);
+}
+
+TEST_F(AccountFlowTest, ARefusedLoginRemembersNothingAndNothingStoredLeavesTheFormEmpty) {
+  loginPanel->GetNamePassword();
+  EXPECT_EQ(loginPanel->usernameIF.get()->GetComponent<engine::ui::UIInput>()->value(), "");
+  ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
+  SendLogin("nobody");
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  EXPECT_TRUE(Shown(loginPanel->infoLabel));
+  EXPECT_FALSE(settings->Has("Name"));
+  EXPECT_FALSE(credentials->Recall("Password"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "game/net/RegisterRequest.h"
 #include "game/net/ServerEngine.h"
 #include "game/net/ServerLink.h"
+#include "game/shell/ShellStores.h"
 #include "game/shell/UILoginPanel.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIRegisterPanel.h"
@@ -55,6 +57,15 @@ class ClientServerTest : public ::testing::Test {
     endpoints.local = engine::link::Endpoint{"127.0.0.1", server.port()};
     endpoints.localKey = server.publicKey();
     w.AddService<ServerLink>(endpoints, LinkSettings());
+    // The remembered login: a settings file of this test and a credential store in memory.
+    settingsFile = std::filesystem::temp_directory_path() /
+                   ("kestrom-client-" + std::to_string(getpid())) / "settings.json";
+    std::filesystem::remove_all(settingsFile.parent_path());
+    auto settings = std::make_unique<engine::store::SettingsStore>(settingsFile);
+    auto credentials = std::make_unique<engine::store::MemoryCredentialStore>();
+    this->settings = settings.get();
+    this->credentials = credentials.get();
+    w.AddService<ShellStores>(std::move(settings), std::move(credentials));
     auto& scenes = w.AddService<engine::SceneManager>(w, data / "scenes", resources);
     EXPECT_TRUE(scenes.LoadScene("main"));
     shell = w.FindComponent<UIManager>();
@@ -64,6 +75,11 @@ class ClientServerTest : public ::testing::Test {
     reconnect = w.FindComponent<ReconnectRequest>();
     loginPanel = w.FindComponent<UILoginPanel>();
     registerPanel = w.FindComponent<UIRegisterPanel>();
+  }
+
+  ~ClientServerTest() override {
+    world.reset();
+    std::filesystem::remove_all(settingsFile.parent_path());
   }
 
   static engine::link::LinkSettings LinkSettings() {
@@ -138,6 +154,9 @@ class ClientServerTest : public ::testing::Test {
   LocalServer server;
   std::unique_ptr<engine::World> world;
   engine::HeadlessDevice* device = nullptr;
+  std::filesystem::path settingsFile;
+  engine::store::SettingsStore* settings = nullptr;
+  engine::store::CredentialStore* credentials = nullptr;
   UIManager* shell = nullptr;
   PlayerManager* players = nullptr;
   LoginRequest* login = nullptr;

@@ -148,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BrokenSeals,
                          ::testing::Values(FaultKind::CorruptSealed, FaultKind::ReplaySealed,
                                            FaultKind::SwapSealed));
 
+// An authentic reply whose body does not decode: the client drops it whole, stores nothing and
+// shows the reconnect screen.
+class MalformedReplies : public LinkWatchTest, public ::testing::WithParamInterface<FaultKind> {};
+
+TEST_P(MalformedReplies, StoreNothingAndOpenTheReconnectScreen) {
+  ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
+  ASSERT_EQ(server.game().accounts().Register("pilot", "pw"), ReturnCode::Success);
+  server.faults().Add(OperationCode::Login, Fault{GetParam()});
+  SendLogin("pilot");
+  ASSERT_TRUE(SettleUntil([&] { return Shown(shell->UI_Reconnect); }));
+  EXPECT_FALSE(players->user);
+  EXPECT_FALSE(shell->isPeerHasUser);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MalformedReplies,
+                         ::testing::Values(FaultKind::BadLength, FaultKind::BadOrder,
+                                           FaultKind::CorruptBytes));
+
 TEST_F(LinkWatchTest, AReplyForAnUnregisteredCodeChangesNothing) {
   ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
   Fault other{FaultKind::OtherOperationCode};

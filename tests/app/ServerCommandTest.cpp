@@ -1,0 +1,222 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/link/LinkKeys.h"
+#include "engine/link/Peer.h"
+#include "game/records/ProtocolCodes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A running `kestrom-server` whose standard output and error come through one pipe.
+class ServerProcess {
+ public:
+  explicit ServerProcess(std::vector<std::string> arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(pipeEnds[1], STDOUT_FILENO);
+      dup2(pipeEnds[1], STDERR_FILENO);
+      close(pipeEnds[0]);
+      close(pipeEnds[1]);
+      std::vector<char*> argv;
+      std::string binary = KESTROM_SERVER_BIN;
+      argv.push_back(binary.data());
+      for (std::string& a : arguments) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(binary.c_str(), argv.data());
+      _exit(127);
+    }
+    close(pipeEnds[1]);
+    out_ = pipeEnds[0];
+    fcntl(out_, F_SETFL, O_NONBLOCK);
+  }
+  ~ServerProcess() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+
+  // Reads what it printed so far.
+  const std::string& Output() {
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(out_, buffer, sizeof buffer)) > 0) text_.append(buffer, got);
+    return text_;
+  }
+
+  // Waits (a safety limit, not a timing check) until the output holds `fragment`.
+  bool WaitFor(const std::string& fragment) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Output().find(fragment) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > giveUp || Exited()) {
+        return Output().find(fragment) != std::string::npos;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  bool Exited() {
+    if (exited_) return true;
+    int raw = 0;
+    if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+      exited_ = true;
+      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return exited_;
+  }
+
+  int WaitExit() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Exited() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Output();
+    return status_;
+  }
+
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  bool exited_ = false;
+  int status_ = -1;
+  std::string text_;
+};
+
+struct Responses : engine::link::PeerListener {
+  std::vector<engine::link::OperationResponse> received;
+  void OnOperationResponse(const engine::link::OperationResponse& r) override {
+    received.push_back(r);
+  }
+  void OnStatusChanged(engine::link::PeerState) override {}
+  void OnDiagnostic(const engine::link::Diagnostic&) override {}
+};
+
+class ServerCommandTest : public ::testing::Test {
+ protected:
+  ServerCommandTest()
+      : folder(fs::temp_directory_path() / ("kestrom-server-" + std::to_string(getpid()))) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~ServerCommandTest() override { fs::remove_all(folder); }
+
+  std::vector<std::string> Arguments() const {
+    return {"--port",          "0",
+            "--database",      (folder / "db.sqlite").string(),
+            "--key",           (folder / "server.key").string(),
+            "--password-cost", "minimum"};
+  }
+
+  fs::path folder;
+};
+
+int PortOf(const std::string& output) {
+  std::smatch match;
+  const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
+  return std::regex_search(output, match, listening) ? std::stoi(match[1]) : 0;
+}
+
+TEST_F(ServerCommandTest, AnswersOverTheSealedLinkLogsEachOperationAndStopsOnSigterm) {
+  ServerProcess server(Arguments());
+  ASSERT_TRUE(server.WaitFor("accounts in")) << server.Output();
+  const int port = PortOf(server.Output());
+  ASSERT_GT(port, 0);
+
+  // The key pair file: owner-only, and its public half is the one printed; the secret is not.
+  const fs::path keyFile = folder / "server.key";
+  struct stat info {};
+  ASSERT_EQ(stat(keyFile.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+  auto read = engine::link::ReadKeyPairFile(keyFile);
+  ASSERT_TRUE(std::holds_alternative<engine::link::KeyPair>(read));
+  const auto& keys = std::get<engine::link::KeyPair>(read);
+  EXPECT_NE(server.Output().find(engine::link::ToHex(keys.publicKey)), std::string::npos);
+  std::string secretHex;
+  for (std::uint8_t b : keys.secretKey.bytes()) secretHex += fmt::format("{:02x}", b);
+  EXPECT_EQ(server.Output().find(secretHex), std::string::npos);
+
+  Responses listener;
+  engine::link::Peer peer(listener);
+  ASSERT_TRUE(peer.Connect({"127.0.0.1", static_cast<std::uint16_t>(port)},
+                           {keys.publicKey, "LocalServerKey"}));
+  engine::link::ParameterDictionary registration;
+  registration.Add(0, std::string("pilot"));
+  registration.Add(1, std::string("pw"));
+  registration.Add(2, std::string("{}"));
+  registration.Add(7, std::string("{}"));
+  registration.Add(8, std::string("[]"));
+  engine::link::ParameterDictionary login;
+  login.Add(0, std::string("pilot"));
+  login.Add(1, std::string("pw"));
+  login.Add(26, 0.5f);
+  bool sent = false;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (listener.received.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+    peer.Service();
+    if (!sent && peer.state() == engine::link::PeerState::Connected) {
+      peer.Send(1, registration);
+      peer.Send(0, login);
+      sent = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(listener.received.size(), 2u);
+  EXPECT_EQ(listener.received[0].returnCode, 0);
+  EXPECT_EQ(listener.received[1].returnCode, 0);
+  EXPECT_TRUE(server.WaitFor("operation 0 Login user 1 return 0")) << server.Output();
+  EXPECT_NE(server.Output().find("operation 1 Register user 0 return 0"), std::string::npos);
+  EXPECT_EQ(server.Output().find("pw"), std::string::npos) << "no password in the log";
+
+  ASSERT_EQ(kill(server.pid(), SIGTERM), 0);
+  EXPECT_EQ(server.WaitExit(), 0);
+  EXPECT_NE(server.Output().find("stopped"), std::string::npos);
+}
+
+TEST_F(ServerCommandTest, ADamagedOrOtherReadableKeyFileStopsTheServer) {
+  const fs::path keyFile = folder / "server.key";
+  {
+    ServerProcess first(Arguments());
+    ASSERT_TRUE(first.WaitFor("accounts in")) << first.Output();
+    kill(first.pid(), SIGINT);
+    EXPECT_EQ(first.WaitExit(), 0);
+  }
+  fs::permissions(keyFile, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  {
+    ServerProcess readable(Arguments());
+    EXPECT_EQ(readable.WaitExit(), 1) << readable.Output();
+    EXPECT_NE(readable.Output().find("server.key"), std::string::npos);
+  }
+  fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::replace);
+  std::ofstream(keyFile, std::ios::trunc) << "kestrom-key-pair 1\npublic 00\n";
+  fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::replace);
+  {
+    ServerProcess damaged(Arguments());
+    EXPECT_EQ(damaged.WaitExit(), 1) << damaged.Output();
+  }
+}
+
+}  // namespace
