@@ -130,8 +130,7 @@ void BlastBehaviour::Bolt(engine::Object& to) {
 
 void BlastBehaviour::CloseCol() {
   open_ = false;
-  engine::Object* holder = col.get();
-  if (auto* volume = holder ? holder->GetComponent<engine::Collider>() : nullptr) {
+  if (engine::Collider* volume = col.get()) {
     volume->SetEnabled(false);
   } else {
     ReferenceSet({}, *this, "col", reportedNoCollider_);
@@ -147,31 +146,31 @@ struct BlastFields {
   engine::ComponentDescriptor<T>& d;
 
   BlastFields& damage() {
-    d.Field("damage", static_cast<float T::*>(&T::damage));
+    d.Field("damage", &T::damage);
     return *this;
   }
   BlastFields& col() {
-    d.Field("col", static_cast<engine::ObjectHandle T::*>(&T::col));
+    d.Field("col", &T::col);
     return *this;
   }
   BlastFields& mainCamera() {
-    d.Field("mainCamera", static_cast<engine::ObjectHandle T::*>(&T::mainCamera));
+    d.Field("mainCamera", &T::mainCamera);
     return *this;
   }
   BlastFields& sound() {
-    d.Field("sound", static_cast<std::vector<engine::ObjectHandle> T::*>(&T::sound));
+    d.Field("sound", &T::sound);
     return *this;
   }
   BlastFields& lightning() {
-    d.Field("lightning", static_cast<std::string T::*>(&T::lightning));
+    d.Field("lightning", &T::lightning);
     return *this;
   }
   BlastFields& lifeTime() {
-    d.Field("lifeTime", static_cast<float T::*>(&T::lifeTime));
+    d.Field("lifeTime", &T::lifeTime);
     return *this;
   }
   BlastFields& scale() {
-    d.Field("scale", static_cast<float T::*>(&T::scale));
+    d.Field("scale", &T::scale);
     return *this;
   }
 };
@@ -192,15 +191,13 @@ void Blast<K>::Describe(engine::ComponentDescriptor<Blast>& d) {
   } else {
     f.damage().col().mainCamera().sound();
   }
-  using Op = void (Blast::*)();
-  d.Operation(delayed::BulletList, static_cast<Op>(&Blast::BulletList))
-      .Operation(delayed::CloseCol, static_cast<Op>(&Blast::CloseCol));
+  d.Operation(delayed::BulletList, &Blast::BulletList)
+      .Operation(delayed::CloseCol, &Blast::CloseCol);
   const BlastRules& rules = RulesOf(K);
-  if (rules.playsSound)
-    d.Operation(delayed::PlayRandomSound, static_cast<Op>(&Blast::PlayRandomSound));
-  if (rules.shakes) d.Operation(delayed::Shake, static_cast<Op>(&Blast::Shake));
+  if (rules.playsSound) d.Operation(delayed::PlayRandomSound, &Blast::PlayRandomSound);
+  if (rules.shakes) d.Operation(delayed::Shake, &Blast::Shake);
   if (rules.answersTakeDamage) {
-    d.Operation(msg::TakeDamage, static_cast<void (Blast::*)(float)>(&Blast::TakeDamage));
+    d.Operation(msg::TakeDamage, &Blast::TakeDamage);
   }
 }
 

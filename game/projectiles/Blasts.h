@@ -7,6 +7,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace kestrom {
 
 // The seven blasts: short-lived trigger volumes that hit each collider entering them while
@@ -75,8 +79,8 @@ class BlastBehaviour : public engine::Component {
   bool windowOpen() const { return open_; }
 
   float damage = 0.0f;
-  engine::ObjectHandle col;         // the object carrying the blast's trigger volume
-  engine::ObjectHandle mainCamera;  // "Main Camera", looked up at start
+  engine::ComponentRef<engine::Collider> col;  // the blast's trigger volume
+  engine::ObjectHandle mainCamera;             // "Main Camera", looked up at start
   std::vector<engine::ObjectHandle> sound;
   std::string lightning;  // template of the bolt effect
   float lifeTime = 0.0f;

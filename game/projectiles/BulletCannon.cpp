@@ -43,8 +43,7 @@ void BulletCannon::BulletList() {
 void BulletCannon::Update() {
   const float dt = time().delta();
   MoveForward(object(), speed, dt);
-  lifeTime -= dt;
-  if (lifeTime <= 0.0f && !die) Explode();
+  if (countdown_.CountDown(lifeTime, dt) && !die) Explode();
 }
 
 void BulletCannon::OnTriggerEnter(const engine::Contact& contact) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
 
@@ -31,6 +32,9 @@ class BulletCannon : public engine::Component {
   std::string explode;  // a RocketExplode
   engine::ObjectHandle mainCamera;
   bool die = false;
+
+ private:
+  FieldClock countdown_;  // `lifeTime`, counted down
 };
 
 }  // namespace kestrom

@@ -51,8 +51,7 @@ void BulletElectricRocket::Update() {
     engine::motion::LookAt(object(), AimPoint(*target));
   }
   MoveForward(object(), speed, dt);
-  lifeTime -= dt;
-  if (lifeTime <= 0.0f && !die) Explode();
+  if (countdown_.CountDown(lifeTime, dt) && !die) Explode();
 }
 
 void BulletElectricRocket::OnTriggerEnter(const engine::Contact& contact) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
 
@@ -34,6 +35,9 @@ class BulletElectricRocket : public engine::Component {
   float hp = 1.0f;
   std::string explode;
   bool die = false;
+
+ private:
+  FieldClock countdown_;  // `lifeTime`, counted down
 };
 
 }  // namespace kestrom

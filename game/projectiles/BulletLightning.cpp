@@ -47,8 +47,7 @@ void BulletLightning::Update() {
     engine::motion::RotateAboutOwnAxis(*bullet.get(), {-1.0f, 0.0f, 0.0f},
                                        static_cast<float>(rotateSpeed) * dt);
   }
-  lifeTime -= dt;
-  if (lifeTime <= 0.0f) Explode();
+  if (countdown_.CountDown(lifeTime, dt)) Explode();
 }
 
 void BulletLightning::OnTriggerEnter(const engine::Contact& contact) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
 
@@ -36,6 +37,7 @@ class BulletLightning : public engine::Component {
   engine::ObjectHandle bullet;  // the spinning child
 
  private:
+  FieldClock countdown_;  // `lifeTime`, counted down
   // The floor and the countdown can meet in one frame: the shell still makes one blast.
   bool ended_ = false;
   bool reportedNoBullet_ = false;

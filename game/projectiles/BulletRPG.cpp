@@ -56,8 +56,7 @@ void BulletRPG::Update() {
   engine::motion::RotateOwn(object(), Wobble(a, b));
   const float dt = time().delta();
   MoveForward(object(), speed, dt);
-  lifeTime -= dt;
-  if (lifeTime <= 0.0f && !die) Explode();
+  if (countdown_.CountDown(lifeTime, dt) && !die) Explode();
 }
 
 void BulletRPG::OnTriggerEnter(const engine::Contact& contact) {

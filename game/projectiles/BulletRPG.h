@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
 
@@ -37,6 +38,9 @@ class BulletRPG : public engine::Component {
   std::string explode;  // an ExplodeDamageAll
   engine::ObjectHandle mainCamera;
   bool die = false;
+
+ private:
+  FieldClock countdown_;  // `lifeTime`, counted down
 };
 
 }  // namespace kestrom

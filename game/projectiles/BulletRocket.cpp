@@ -55,8 +55,7 @@ void BulletRocket::Update() {
     HomeOn(object(), aimer, *target, rotSpeed, dt);
   }
   MoveForward(object(), speed, dt);
-  lifeTime -= dt;
-  if (lifeTime <= 0.0f && !die) Explode();
+  if (countdown_.CountDown(lifeTime, dt) && !die) Explode();
 }
 
 void BulletRocket::OnTriggerEnter(const engine::Contact& contact) {

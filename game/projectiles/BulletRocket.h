@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
 
@@ -42,6 +43,7 @@ class BulletRocket : public engine::Component {
   float rotSpeed = 0.5f;
 
  private:
+  FieldClock countdown_;  // `lifeTime`, counted down
   bool reportedNoRadar_ = false;
 };
 

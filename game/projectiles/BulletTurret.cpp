@@ -61,18 +61,13 @@ void BulletTurret::BulletList() {
 
 void BulletTurret::SetEnemy() {
   if (!enemy.valid()) return;
-  if (!ReferenceSet(gun, *this, "gun", reportedNoGun_)) return;
-  if (auto* head = gun->GetComponent<BulletTurretGun>()) {
-    head->enemy = enemy;
-  } else {
-    engine::LogError("BulletTurret on \"{}\": its gun carries no BulletTurretGun", object().Path());
-  }
+  if (!ReferenceSet(gun.object(), *this, "gun", reportedNoGun_)) return;
+  gun->enemy = enemy;
 }
 
 void BulletTurret::Update() {
   if (bulletNum <= 0) return;
-  timer += time().delta();
-  if (timer >= attackRate) {
+  if (clock_.CountUp(timer, attackRate, time().delta())) {
     timer = 0.0f;  // the excess is dropped: shots are never under one interval apart
     Fire();
   }

@@ -5,8 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/projectiles/FieldClock.h"
 
 namespace kestrom {
+
+class BulletTurretGun;
 
 // The auto-turret a back module deploys: after its start delay it fires its rounds one interval
 // apart from its fire position, while its gun head aims at the enemy robot; one hit of its hit
@@ -33,9 +36,9 @@ class BulletTurret : public engine::Component {
 
   bool ended() const { return ended_; }
 
-  std::string bullet;                 // the shot, a BulletTurretBullet
-  engine::ObjectHandle gun;           // the gun head, carrying the BulletTurretGun
-  engine::ObjectHandle firePosition;  // pose of every shot
+  std::string bullet;                         // the shot, a BulletTurretBullet
+  engine::ComponentRef<BulletTurretGun> gun;  // the gun head
+  engine::ObjectHandle firePosition;          // pose of every shot
   float attackRate = 1.0f;
   float timer = -10.0f;  // counts toward the next shot; the start value is the start delay
   engine::ObjectHandle enemy;
@@ -48,6 +51,7 @@ class BulletTurret : public engine::Component {
  private:
   void Fire();
 
+  FieldClock clock_;    // `timer`, counted up toward `attackRate`
   bool ended_ = false;  // two hits in one step leave one wreck
   bool reportedNoGun_ = false;
   bool reportedNoFirePosition_ = false;

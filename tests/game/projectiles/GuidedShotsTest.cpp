@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,28 @@ TEST_F(GuidedShots, ARocketThatLosesItsTargetFliesStraightOnAndBurstsAtItsCountd
   Seconds(0.2);
   EXPECT_FALSE(handle.valid());
   EXPECT_EQ(CountNamed("RocketExplode"), 1);
+}
+
+TEST_F(GuidedShots, CountdownsEndAtTheStepWhoseSummedTimeReachesTheLifetime) {
+  const char* kinds[] = {"BulletRocket", "BulletElectricRocket", "BulletRPG", "BulletCannon",
+                         "BulletLightning"};
+  float x = 0.0f;
+  for (const char* kind : kinds) {
+    x += 40.0f;
+    engine::Object* shot = resources.Instantiate(kind, {x, 5, 0});
+    ASSERT_NE(shot, nullptr);
+    shot->SetTag("Player1");
+    const std::string error = shot->GetComponentByName(kind)
+                                  ->info()
+                                  .Field("lifeTime")
+                                  ->read(*shot->GetComponentByName(kind), nlohmann::json(1.0f), {});
+    ASSERT_EQ(error, "");
+    engine::ObjectHandle handle = shot->handle();
+    Frames(49);  // the frame it starts in counts: 49 steps of 0.02 s
+    EXPECT_TRUE(handle.valid()) << kind;
+    Frames(1);
+    EXPECT_FALSE(handle.valid()) << kind;
+  }
 }
 
 TEST_F(GuidedShots, ATargetAtTheShotsOwnPositionLeavesItsHeading) {

@@ -44,11 +44,10 @@ TEST_F(Turret, FiresItsTenRoundsAboutASecondApartFromElevenSecondsOn) {
   BulletTurret& turret = Deploy("Player1");
   const std::vector<double> times = ShotTimes(turret, 30.0);
   ASSERT_EQ(times.size(), 10u);
-  EXPECT_GE(times[0], 11.0 - 1e-6);
-  EXPECT_LE(times[0], 11.0 + 0.021);
+  // The engine's interval clock: exactly at the step whose summed time reaches the interval.
+  EXPECT_NEAR(times[0], 11.0, 1e-6);
   for (std::size_t i = 1; i < times.size(); ++i) {
-    EXPECT_GE(times[i] - times[i - 1], 1.0 - 1e-6) << i;
-    EXPECT_LE(times[i] - times[i - 1], 1.0 + 0.021) << i;
+    EXPECT_NEAR(times[i] - times[i - 1], 1.0, 1e-6) << i;
   }
 }
 
@@ -57,13 +56,13 @@ TEST_F(Turret, ATimerStartingAtZeroFiresAfterOneSecond) {
   turret.timer = 0.0f;
   const std::vector<double> times = ShotTimes(turret, 1.5);
   ASSERT_EQ(times.size(), 1u);
-  EXPECT_NEAR(times[0], 1.0, 0.021);
+  EXPECT_NEAR(times[0], 1.0, 1e-6);
 }
 
 TEST_F(Turret, TheGunHeadAimsFromAFifthOfASecondAndTheShotsFollowIt) {
   HitRecorderProbe& enemy = Robot("Player2", {10, 0, 10});
   BulletTurret& turret = Deploy("Player1");
-  engine::Object& gun = *turret.gun.get();
+  engine::Object& gun = turret.gun->object();
   Seconds(0.1);
   EXPECT_NEAR(gun.forward().z, 1.0f, 1e-6f) << "the template's orientation until SetEnemy";
   Seconds(0.2);
