@@ -94,10 +94,6 @@ bool ReferenceSet(const engine::ObjectHandle& reference, const engine::Component
   return false;
 }
 
-}  // namespace kestrom
-
-namespace kestrom {
-
 void MoveForward(engine::Object& self, float speed, float dt) {
   self.SetPosition(self.position() + self.forward() * (speed * dt));
 }

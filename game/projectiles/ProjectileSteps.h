@@ -12,10 +12,12 @@ namespace engine {
 class Component;
 class Object;
 class World;
+struct Contact;
 }  // namespace engine
 
-// The steps that every kind of projectile shares by name rather than by a base class: the hit
-// effect, the random sound, the camera shake and the hand-over from a projectile to its blast.
+// The steps that the kinds of projectile share by name rather than by a base class: the hit
+// effect, the random sound, the camera shake, the hand-over from a projectile to its blast, and
+// the flight and contact steps of the shots.
 namespace kestrom {
 
 // How long hit effects, wrecks and handed-over blasts stay at most.
@@ -61,14 +63,6 @@ bool SetDamageField(engine::Object& object, float damage, std::string_view who);
 // component and field (`logged` keeps that) and returns false, so the caller skips the step.
 bool ReferenceSet(const engine::ObjectHandle& reference, const engine::Component& owner,
                   std::string_view field, bool& logged);
-
-}  // namespace kestrom
-
-namespace engine {
-struct Contact;
-}
-
-namespace kestrom {
 
 // Moves `self` by `speed` × `dt` along its own forward axis.
 void MoveForward(engine::Object& self, float speed, float dt);

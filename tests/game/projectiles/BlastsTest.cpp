@@ -29,7 +29,7 @@ TEST_P(BlastHitTest, EachKindHitsWhomItsRuleNamesWithItsMessagesInOrder) {
   const char* tags[] = {"Player1", "Player2", "Player2Bullet", "Untagged"};
   const bool isBullet = c.entering == Entering::Bullet;
   // Outside the volume at first, so it enters while the window is open.
-  HitRecorderProbe& target = Target(tags[static_cast<int>(c.entering)], {0, 0, 20}, 0.5f, isBullet);
+  MessageRecorder& target = Target(tags[static_cast<int>(c.entering)], {0, 0, 20}, 0.5f, isBullet);
   auto& blast = Spawn<BlastBehaviour>(c.blast, c.ownTag, {0, 0, 0});
   blast.damage = 3.0f;
   Frames(3);
@@ -54,10 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlastCase{"RocketExplode_Die", "Player1", Entering::Robot2, kDamage},
         BlastCase{"RocketElectricExplode", "Player1", Entering::Robot2, {"HitElectric 3"}},
         BlastCase{"RocketElectricExplode", "Player1", Entering::Robot1, kNothing},
-        BlastCase{"TurretBulletExplode",
-                  "Player1Bullet",
-                  Entering::Robot2,
-                  {"TakeDamage 3", "HitStop 3"}},
+        BlastCase{
+            "TurretBulletExplode", "Player1Bullet", Entering::Robot2, {"TakeDamage 3", "HitStop"}},
         BlastCase{"TurretBulletExplode", "Player1Bullet", Entering::Robot1, kNothing},
         BlastCase{"TurretBulletExplode", "Player1", Entering::Robot2, kNothing},
         BlastCase{"ExplodeDamageAll", "Player1", Entering::Robot1, kDamage},
@@ -87,7 +85,7 @@ class BlastWindowTest : public ProjectileArena, public ::testing::WithParamInter
 
 TEST_P(BlastWindowTest, NothingIsHitAfterTheWindowAndTheBlastGoesOnTime) {
   const WindowCase& c = GetParam();
-  HitRecorderProbe& late = Target("Player2", {0, 0, 20});
+  MessageRecorder& late = Target("Player2", {0, 0, 20});
   auto& blast = Spawn<BlastBehaviour>(c.blast, c.ownTag, {0, 0, 0});
   blast.damage = 3.0f;
   engine::ObjectHandle handle = blast.object().handle();
@@ -114,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"BulletAxe", "Untagged", 0.1, 1.0}));
 
 TEST_F(ProjectileArena, ABlastHitsAColliderAlreadyInsideItOnce) {
-  HitRecorderProbe& inside = Target("Player2", {0, 0, 0.5f});
+  MessageRecorder& inside = Target("Player2", {0, 0, 0.5f});
   Spawn<RocketExplode>("RocketExplode", "Player1", {0, 0, 0}).damage = 4.0f;
   Frames(20);
   EXPECT_EQ(inside.received, Lines{"TakeDamage 4"});
 }
 
 TEST_F(ProjectileArena, TheLightningBlastBoltsARobotForHalfASecond) {
-  HitRecorderProbe& robot = Target("Player2", {0, 0, 0.5f});
+  MessageRecorder& robot = Target("Player2", {0, 0, 0.5f});
   Spawn<BulletLightningExplodeDamageAll>("BulletLightningExplodeDamageAll", "Player1", {0, 0, 0});
   Frames(2);
   engine::Object* bolt = Named("BoltEffect_Lightning");

@@ -52,7 +52,7 @@ TEST_F(GuidedShots, ARocketTurnsPartWayBelowATurnRateOfEightAndStraightAtIt) {
   float x = 0.0f;
   for (const auto& [rotSpeed, straight] : cases) {
     x += 40.0f;
-    HitRecorderProbe& target = Target("Untagged", {x + 10, 0, 0});
+    MessageRecorder& target = Target("Untagged", {x + 10, 0, 0});
     BulletRocket& rocket = Rocket({x, 0, 0}, &target.object());
     rocket.rotSpeed = rotSpeed;
     Frames(1);
@@ -68,7 +68,7 @@ TEST_F(GuidedShots, ARocketTurnsPartWayBelowATurnRateOfEightAndStraightAtIt) {
 }
 
 TEST_F(GuidedShots, ARocketThatLosesItsTargetFliesStraightOnAndBurstsAtItsCountdown) {
-  HitRecorderProbe& target = Target("Untagged", {10, 0, 10});
+  MessageRecorder& target = Target("Untagged", {10, 0, 10});
   BulletRocket& rocket = Rocket({0, 0, 0}, &target.object());
   rocket.lifeTime = 1.0f;
   engine::ObjectHandle handle = rocket.object().handle();
@@ -128,7 +128,7 @@ TEST_F(GuidedShots, AWallOrBeingShotDownEndsARocketOnceInItsDieBlastThatStillHit
   for (End end : {End::Wall, End::ShotDownTwice, End::WallAndShotDown}) {
     x += 40.0f;
     const int before = CountNamed("RocketExplode_Die");
-    HitRecorderProbe& enemy = Target("Player2", {x + 1.2f, 0, 0});
+    MessageRecorder& enemy = Target("Player2", {x + 1.2f, 0, 0});
     if (end != End::ShotDownTwice) Wall({x, 0, 0});
     BulletRocket& rocket = Rocket({x, 0, 0});
     if (end != End::Wall) {
@@ -144,7 +144,7 @@ TEST_F(GuidedShots, AWallOrBeingShotDownEndsARocketOnceInItsDieBlastThatStillHit
 }
 
 TEST_F(GuidedShots, AMagicShotFliesStraightForHalfASecondThenHomes) {
-  HitRecorderProbe& enemy = Target("Player2", {10, 0, 10});
+  MessageRecorder& enemy = Target("Player2", {10, 0, 10});
   auto& shot = Spawn<BulletMagic>("BulletMagic", "Player1Bullet", {0, 0, 0});
   shot.enemy = enemy.object().handle();
   shot.lifeTime = 5.0f;
@@ -175,8 +175,8 @@ TEST_F(GuidedShots, ReboundedMagicAndAcidShotsTurnOnTheirShooter) {
   float x = 0.0f;
   for (const Case& c : cases) {
     x += 40.0f;
-    HitRecorderProbe& shooter = Target("Player1", {x, 0, -3});
-    HitRecorderProbe& enemy = Target("Player2", {x, 0, 10});
+    MessageRecorder& shooter = Target("Player1", {x, 0, -3});
+    MessageRecorder& enemy = Target("Player2", {x, 0, 10});
     engine::Object* shotObject = resources.Instantiate(c.kind, {x, 0, 0});
     ASSERT_NE(shotObject, nullptr);
     shotObject->SetTag("Player1Bullet");
@@ -206,8 +206,8 @@ TEST_F(GuidedShots, BulletTaggedShotsHitOnlyTheFirstOfTwoTargetsMetInOneStep) {
   for (const Case& c : cases) {
     x += 40.0f;
     const int effectsBefore = CountNamed("ParticleEffect_BulletHit");
-    HitRecorderProbe& a = Target("Player2", {x, 0, 0.2f});
-    HitRecorderProbe& b = Target("Player2", {x, 0, -0.2f});
+    MessageRecorder& a = Target("Player2", {x, 0, 0.2f});
+    MessageRecorder& b = Target("Player2", {x, 0, -0.2f});
     engine::Object* shot = resources.Instantiate(c.kind, {x, 0, 0});
     ASSERT_NE(shot, nullptr);
     shot->SetTag("Player1Bullet");
@@ -346,7 +346,7 @@ TEST_F(GuidedShots, TheFloorAndTheCountdownInOneFrameMakeOneLightningBlast) {
 
 TEST_F(GuidedShots, AnUnsetReferenceOrMissingTemplateSkipsOnlyItsStepWithALogLine) {
   engine::LogCapture log;
-  HitRecorderProbe& target = Target("Untagged", {10, 0, 0});
+  MessageRecorder& target = Target("Untagged", {10, 0, 0});
   BulletRocket& blind = Rocket({0, 0, 0}, &target.object());
   blind.radar = {};
   blind.lifeTime = 0.2f;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,35 +14,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/CameraShake.h"
-#include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"
 #include "game/projectiles/BulletManager.h"
+#include "support/MessageRecorder.h"
 
 namespace kestrom::testing {
-
-// Records, in order, every hit message its object receives, as "name value" lines.
-class HitRecorderProbe : public engine::Component {
- public:
-  static void Describe(engine::ComponentDescriptor<HitRecorderProbe>& d) {
-    d.Operation(msg::TakeDamage, &HitRecorderProbe::TakeDamage)
-        .Operation(msg::HitElectric, &HitRecorderProbe::HitElectric)
-        .Operation(msg::HitStop, &HitRecorderProbe::HitStop)
-        .Operation(msg::AddBuff, &HitRecorderProbe::AddBuff)
-        .Operation(msg::WaterElectric, &HitRecorderProbe::WaterElectric);
-  }
-  void TakeDamage(float v) { Note(msg::TakeDamage, v); }
-  void HitElectric(float v) { Note(msg::HitElectric, v); }
-  void HitStop(float v) { Note(msg::HitStop, v); }
-  void AddBuff(int id) { Note(msg::AddBuff, static_cast<float>(id)); }
-  void WaterElectric(engine::ObjectHandle from) {
-    received.push_back(from.valid() ? msg::WaterElectric : "WaterElectric from nothing");
-  }
-
-  std::vector<std::string> received;
-
- private:
-  void Note(const char* name, float v) { received.push_back(fmt::format("{} {}", name, v)); }
-};
 
 // A small headless arena over the game's own templates: the registry, a camera with its shake,
 // and helpers to place targets and spawn projectiles the way weapons do (created, then tag and
@@ -63,19 +38,19 @@ class ProjectileArena : public ::testing::Test {
   }
 
   // A ball with a recorder: solid for robots and plain colliders, a trigger for bullets.
-  HitRecorderProbe& Target(const std::string& tag, glm::vec3 at, float radius = 0.5f,
-                           bool trigger = false) {
+  MessageRecorder& Target(const std::string& tag, glm::vec3 at, float radius = 0.5f,
+                          bool trigger = false) {
     engine::Object& o = world.CreateObject("target_" + tag);
     o.SetTag(tag);
     o.SetPosition(at);
     auto* ball = o.AddComponent<engine::SphereCollider>();
     ball->radius = radius;
     ball->isTrigger = trigger;
-    return *o.AddComponent<HitRecorderProbe>();
+    return *o.AddComponent<MessageRecorder>();
   }
   // A robot stand-in: named and tagged after its side, as the turret finds it.
-  HitRecorderProbe& Robot(const std::string& side, glm::vec3 at) {
-    HitRecorderProbe& probe = Target(side, at);
+  MessageRecorder& Robot(const std::string& side, glm::vec3 at) {
+    MessageRecorder& probe = Target(side, at);
     probe.object().SetName(side);
     return probe;
   }

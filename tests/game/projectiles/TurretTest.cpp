@@ -60,7 +60,7 @@ TEST_F(Turret, ATimerStartingAtZeroFiresAfterOneSecond) {
 }
 
 TEST_F(Turret, TheGunHeadAimsFromAFifthOfASecondAndTheShotsFollowIt) {
-  HitRecorderProbe& enemy = Robot("Player2", {10, 0, 10});
+  MessageRecorder& enemy = Robot("Player2", {10, 0, 10});
   BulletTurret& turret = Deploy("Player1");
   engine::Object& gun = turret.gun->object();
   Seconds(0.1);
@@ -79,13 +79,13 @@ TEST_F(Turret, TheGunHeadAimsFromAFifthOfASecondAndTheShotsFollowIt) {
 
 TEST_F(Turret, ItsBulletsBlastOnlyTheOtherSideAndIgnoreTheFloor) {
   Floor();
-  HitRecorderProbe& own = Target("Player1", {0, 0.5f, 3});
-  HitRecorderProbe& other = Target("Player2", {0, 0.5f, 8});
+  MessageRecorder& own = Target("Player1", {0, 0.5f, 3});
+  MessageRecorder& other = Target("Player2", {0, 0.5f, 8});
   auto& shot = Spawn<BulletTurretBullet>("BulletTurretBullet", "Player1Bullet", {0, 0.1f, 0});
   shot.damage = 3.0f;
   Seconds(1.0);
   EXPECT_EQ(own.received, Lines{});
-  EXPECT_EQ(other.received, (Lines{"TakeDamage 3", "HitStop 3"}));
+  EXPECT_EQ(other.received, (Lines{"TakeDamage 3", "HitStop"}));
   engine::Object* blast = Named("TurretBulletExplode");
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->tag(), "Player1Bullet");
@@ -117,7 +117,7 @@ TEST_F(Turret, AReboundedBulletChangesSidesAndTurnsOnItsOwnRobot) {
   float x = 0.0f;
   for (const auto& [tag, ownRobot] : cases) {
     x += 40.0f;
-    HitRecorderProbe& own = Target(ownRobot, {x, 0, -3});
+    MessageRecorder& own = Target(ownRobot, {x, 0, -3});
     auto& shot = Spawn<BulletTurretBullet>("BulletTurretBullet", tag, {x, 0, 0});
     shot.damage = 2.0f;
     Frames(1);
@@ -125,7 +125,7 @@ TEST_F(Turret, AReboundedBulletChangesSidesAndTurnsOnItsOwnRobot) {
     EXPECT_NE(shot.object().tag(), tag);
     EXPECT_NEAR(shot.object().forward().z, -1.0f, 1e-5f);
     Seconds(0.5);
-    EXPECT_EQ(own.received, (Lines{"TakeDamage 2", "HitStop 2"})) << tag;
+    EXPECT_EQ(own.received, (Lines{"TakeDamage 2", "HitStop"})) << tag;
   }
 }
 
@@ -171,8 +171,8 @@ TEST_F(Turret, WithoutAFirePositionOrGunItLogsFiresNothingAndStillBreaks) {
 }
 
 TEST_F(Turret, ItsSideDecidesItsEnemyByName) {
-  HitRecorderProbe& one = Robot("Player1", {0, 0, -10});
-  HitRecorderProbe& two = Robot("Player2", {0, 0, 10});
+  MessageRecorder& one = Robot("Player1", {0, 0, -10});
+  MessageRecorder& two = Robot("Player2", {0, 0, 10});
   BulletTurret& forOne = Deploy("Player1", {5, 0, 0});
   BulletTurret& forTwo = Deploy("Player2", {-5, 0, 0});
   BulletTurret& untagged = Deploy("Untagged", {0, 0, 5});

@@ -1,5 +1,0 @@
-#include "ProjectileArena.h"
-
-namespace kestrom::testing {
-KESTROM_REGISTER_COMPONENT(HitRecorderProbe);
-}
