@@ -6,8 +6,9 @@
 
 namespace engine {
 namespace {
-// Templates may nest other templates; a cycle must not recurse forever.
-constexpr int kMaxDepth = 32;
+// Every level counts, whether a child entry or a template reference: a cycle of templates must not
+// recurse forever, and neither may a damaged file nesting children thousands deep.
+constexpr int kMaxDepth = 64;
 }  // namespace
 
 bool ReadVector3(const nlohmann::json& j, glm::vec3& out) {
@@ -35,7 +36,8 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
     return nullptr;
   }
   if (depth > kMaxDepth) {
-    LogError("{}: templates nest deeper than {} (a cycle?); skipped", where, kMaxDepth);
+    LogError("{}: objects nest deeper than {} levels (a template cycle?); skipped", where,
+             kMaxDepth);
     return nullptr;
   }
   Object* object = nullptr;
@@ -170,7 +172,7 @@ void ObjectBuilder::AddChildren(const nlohmann::json& list, Object& object, int 
     LogError("{}: \"children\" of \"{}\" must be a list", where, object.name());
     return;
   }
-  for (const auto& child : list) BuildNode(child, &object, depth, where, scope, false);
+  for (const auto& child : list) BuildNode(child, &object, depth + 1, where, scope, false);
 }
 
 Object* ObjectBuilder::Resolve(const std::string& path, Object* scope,

@@ -1,10 +1,10 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/core/FolderListing.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -28,18 +28,15 @@ const nlohmann::json* Resources::Load(std::string_view name) {
     LogError("template name \"{}\" refused: a template is named, never given as a path", name);
   } else {
     const std::filesystem::path file = folder_ / (std::string(name) + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    JsonRead read = ReadJsonFile(file);
+    if (read.missing) {
       LogWarning("no template \"{}\" in {}", name, folder_.string());
+    } else if (!read.ok()) {
+      LogError("template file {}: {}; skipped", file.string(), read.error);
+    } else if (!read.value.is_object()) {
+      LogError("template file {} is not a JSON object; skipped", file.string());
     } else {
-      std::stringstream text;
-      text << in.rdbuf();
-      nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-      if (parsed.is_discarded() || !parsed.is_object()) {
-        LogError("template file {} is not a JSON object; skipped", file.string());
-      } else {
-        loaded = std::move(parsed);
-      }
+      loaded = std::move(read.value);
     }
   }
   auto [it, inserted] = cache_.emplace(std::string(name), std::move(loaded));
@@ -60,13 +57,9 @@ bool Resources::IsTemplate(std::string_view name) {
 
 std::vector<std::string> Resources::TemplateNames() const {
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") {
-      names.push_back(entry.path().stem().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
+  for (const auto& file :
+       ListFiles(folder_, ".json").value_or(std::vector<std::filesystem::path>{}))
+    names.push_back(file.stem().string());
   return names;
 }
 

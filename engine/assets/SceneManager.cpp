@@ -6,6 +6,7 @@
 
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -20,15 +21,17 @@ std::optional<nlohmann::json> SceneManager::ReadScene(const std::string& name) c
     return std::nullopt;
   }
   const std::filesystem::path file = folder_ / (name + ".json");
-  std::ifstream in(file);
-  if (!in) {
+  JsonRead read = ReadJsonFile(file);
+  if (read.missing) {
     LogError("no scene \"{}\" in {}", name, folder_.string());
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) {
+  if (!read.ok()) {
+    LogError("scene file {}: {}", file.string(), read.error);
+    return std::nullopt;
+  }
+  nlohmann::json parsed = std::move(read.value);
+  if (!parsed.is_array()) {
     LogError("scene file {} is not a JSON list of root objects", file.string());
     return std::nullopt;
   }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/FolderListing.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
 
@@ -13,10 +15,14 @@ namespace engine::ui {
 using Json = nlohmann::json;
 
 bool LocaleTable::Load(std::string_view text, std::string_view source) {
-  const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    LogError("locale file {}: not a JSON object (or not valid UTF-8); no texts read from it",
-             source);
+  const JsonRead read = ReadJsonText(text);
+  if (!read.ok()) {
+    LogError("locale file {}: {} (or not valid UTF-8); no texts read from it", source, read.error);
+    return false;
+  }
+  const Json& root = read.value;
+  if (!root.is_object()) {
+    LogError("locale file {}: not a JSON object; no texts read from it", source);
     return false;
   }
   const auto languages = root.find("languages");
@@ -70,28 +76,23 @@ bool LocaleTable::Load(std::string_view text, std::string_view source) {
 
 bool LocaleTable::LoadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::ostringstream content;
+  if (in) content << in.rdbuf();
+  if (!in || in.bad()) {
     LogError("locale file {} cannot be read", file.string());
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
   return Load(content.str(), file.string());
 }
 
 bool LocaleTable::LoadFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) {
-    LogError("locale folder {} cannot be read: {}", folder.string(), error.message());
+  const auto files = ListFiles(folder, ".json");
+  if (!files) {
+    LogError("locale folder {} cannot be read", folder.string());
     return false;
   }
-  std::sort(files.begin(), files.end());
   bool allRead = true;
-  for (const auto& file : files) allRead = LoadFile(file) && allRead;
+  for (const auto& file : *files) allRead = LoadFile(file) && allRead;
   return allRead;
 }
 

@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/LevelDesign.h"
+#include "game/records/DataBase.h"
 #include "game/records/DataFolder.h"
 #include "game/records/DataPlayerReader.h"
 #include "game/records/RobotConversion.h"
@@ -40,14 +42,15 @@ void PlayerManager::LoadSlots() {
                      robotSlots);
     return;
   }
-  std::ifstream in(*file, std::ios::binary);
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    engine::LogError("robot slot file {} is not a JSON object; the slots stay empty",
-                     file->string());
+  const engine::JsonRead read = engine::ReadJsonFile(*file);
+  if (!read.ok() || !read.value.is_object()) {
+    engine::LogError("robot slot file {}: {}; the slots stay empty", file->string(),
+                     read.ok() ? "not a JSON object" : read.error);
     return;
   }
-  const TemplateLookup templates(world().GetService<engine::Resources>());
+  const nlohmann::json& document = read.value;
+  const TemplateLookup templates(world().GetService<engine::Resources>(),
+                                 world().FindComponent<DataBase>());
   for (const auto& [key, record] : document.items()) {
     // Keys are slot numbers; anything else is reported rather than guessed at.
     int slot = -1;
@@ -89,7 +92,7 @@ DataPlayerPtr PlayerManager::RobotToData(const Robot& robot) const {
   engine::Resources* resources = world().GetService<engine::Resources>();
   if (!resources)
     engine::LogError("PlayerManager: no resource store; every place of the robot is empty");
-  return kestrom::RobotToData(robot, TemplateLookup(resources));
+  return kestrom::RobotToData(robot, TemplateLookup(resources, world().FindComponent<DataBase>()));
 }
 
 void PlayerManager::GetDataFromServer(const Robot& robot) {

@@ -2,6 +2,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "game/records/BagManager.h"
 #include "game/records/DataFolder.h"
@@ -98,12 +99,13 @@ void BagManager::LoadStarterBag() {
     engine::LogError("BagManager: no data folder to read the starter bag \"{}\" from", starterBag);
     return;
   }
-  std::ifstream in(*file, std::ios::binary);
-  const Json document = Json::parse(in, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    engine::LogError("starter bag {} is not a JSON object; the bag stays empty", file->string());
+  const engine::JsonRead fileRead = engine::ReadJsonFile(*file);
+  if (!fileRead.ok() || !fileRead.value.is_object()) {
+    engine::LogError("starter bag {}: {}; the bag stays empty", file->string(),
+                     fileRead.ok() ? "not a JSON object" : fileRead.error);
     return;
   }
+  const Json& document = fileRead.value;
   StarterReader read(file->string());
   read.Items(document, "BagBody", BagBody, false);
   read.Items(document, "BagArm", BagArm, false);

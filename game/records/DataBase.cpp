@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/records/CatalogueReader.h"
@@ -47,19 +48,13 @@ bool DataBase::Load(const nlohmann::json& document, const TemplateCheck& templat
 }
 
 bool DataBase::LoadFile(const std::filesystem::path& file, const TemplateCheck& templateExists) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::LogError("catalogue file {} cannot be read; the catalogue is empty", file.string());
+  const engine::JsonRead read = engine::ReadJsonFile(file);
+  if (!read.ok()) {
+    engine::LogError("catalogue file {}: {}; the catalogue is empty", file.string(), read.error);
     Load(nlohmann::json::object(), templateExists);
     return false;
   }
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) {
-    engine::LogError("catalogue file {} is not JSON; the catalogue is empty", file.string());
-    Load(nlohmann::json::object(), templateExists);
-    return false;
-  }
-  return Load(document, templateExists);
+  return Load(read.value, templateExists);
 }
 
 const DataItemPartRow* DataBase::FindPart(DataItemPlan::ItemType kind, long long id) const {

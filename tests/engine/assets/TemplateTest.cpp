@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "AssetProbe.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -126,6 +130,60 @@ TEST_F(TemplateTest, ACyclicTemplateStopsAtTheDepthLimit) {
   Object* root = resources.Instantiate("Probe_Cycle");
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(log.Contains("nest deeper", LogLevel::Error));
+}
+
+// A template folder of its own, written by the test, for damage the fixtures should not carry.
+class DamagedTemplateTest : public ::testing::Test {
+ protected:
+  DamagedTemplateTest() { std::filesystem::create_directories(folder); }
+  ~DamagedTemplateTest() override { std::filesystem::remove_all(folder); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / (name + ".json")) << text;
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("kestrom-templates-" + std::to_string(std::random_device{}()));
+  World world;
+  Resources& resources = world.AddService<Resources>(world, folder);
+};
+
+TEST_F(DamagedTemplateTest, NestingThroughChildrenCountsEveryLevel) {
+  // Each file fits in the JSON limit; the three together, each leaf naming the next template,
+  // pass the object limit, which counts children and references alike.
+  const auto chain = [](const std::string& leaf) {
+    std::string text = leaf;
+    for (int level = 0; level < 30; ++level)
+      text = R"({"name": "Level", "children": [)" + text + "]}";
+    return text;
+  };
+  Write("Chain1", chain(R"({"template": "Chain2"})"));
+  Write("Chain2", chain(R"({"template": "Chain3"})"));
+  Write("Chain3", chain(R"({"name": "Leaf"})"));
+  LogCapture log;
+  Object* root = resources.Instantiate("Chain1");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains("nest deeper than 64 levels", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("template \"Chain3\"", LogLevel::Error));
+}
+
+TEST_F(DamagedTemplateTest, AFieldValueNestedPastTheLimitIsRefusedAtRead) {
+  Write("DeepField", R"({"name": "P", "components": [{"type": "AssetProbe", "fields": {"label": )" +
+                         std::string(20000, '[') + std::string(20000, ']') + "}}]}");
+  LogCapture log;
+  EXPECT_EQ(resources.Instantiate("DeepField"), nullptr);
+  EXPECT_TRUE(log.Contains("DeepField.json: JSON nested deeper than 64 levels", LogLevel::Error));
+}
+
+TEST_F(DamagedTemplateTest, ASymlinkLoopIsSkippedWithOneLine) {
+  Write("Fine", R"({"name": "Fine"})");
+  std::filesystem::create_symlink("Loop.json", folder / "Loop.json");
+  LogCapture log;
+  EXPECT_EQ(resources.TemplateNames(), std::vector<std::string>{"Fine"});
+  EXPECT_EQ(log.Count("Loop.json", LogLevel::Error), 1);
+  EXPECT_EQ(resources.Instantiate("Loop"), nullptr);
+  EXPECT_TRUE(log.Contains("Loop.json: cannot be read", LogLevel::Error));
 }
 
 }  // namespace

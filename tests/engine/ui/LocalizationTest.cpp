@@ -94,7 +94,7 @@ TEST_F(LocalizationTest, LocalizeFollowsItsKeyOnlyWhileEnabled) {
 
 struct BadTable {
   const char* name;
-  const char* json;
+  std::string json;
   bool loads;
   const char* logged;
 };
@@ -114,10 +114,13 @@ TEST_P(LocaleTableInput, BadFilesAreReportedAndTheRestIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LocaleTableInput,
     ::testing::Values(
-        BadTable{"NotJson", "{ nope", false, "not a JSON object"},
+        BadTable{"NotJson", "{ nope", false, "malformed JSON at byte"},
+        BadTable{"NotAnObject", "[1]", false, "not a JSON object"},
+        BadTable{"TooDeep", std::string(100, '[') + std::string(100, ']'), false,
+                 "bad.json: JSON nested deeper than 64 levels"},
         BadTable{"BrokenUtf8",
                  "{\"languages\":[\"Chinese\"],\"texts\":{\"ok\":{\"Chinese\":\"\xC3\"}}}", false,
-                 "not a JSON object"},
+                 "not valid UTF-8"},
         BadTable{"NoTexts", R"({"languages": ["Chinese"]})", false, "needs a \"languages\""},
         BadTable{"EntryNotObject",
                  R"({"languages": ["Chinese"], "texts": {"x": 5, "ok": {"Chinese": "fine"}}})",

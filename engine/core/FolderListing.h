@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The regular files of a folder whose extension is `extension` (".json"), sorted by name. Entries
+// that cannot be inspected (a symlink loop, a dangling link, no permission) or are no regular file
+// (a folder named "x.json") are skipped with one log line each. Null, with one log line, when the
+// folder itself cannot be listed. Never throws.
+std::optional<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
+                                                            std::string_view extension);
+
+}  // namespace engine

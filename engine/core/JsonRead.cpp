@@ -1,0 +1,67 @@
+#include "engine/core/JsonRead.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<std::size_t> FindTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+JsonRead ReadJsonText(std::string_view text) {
+  if (const std::optional<std::size_t> at = FindTooDeep(text)) {
+    return {{},
+            fmt::format("JSON nested deeper than {} levels at byte {}", kMaxJsonDepth, *at + 1)};
+  }
+  try {
+    return {nlohmann::json::parse(text), {}};
+  } catch (const nlohmann::json::parse_error& error) {
+    return {{}, fmt::format("malformed JSON at byte {}", error.byte)};
+  } catch (const std::exception&) {
+    return {{}, "JSON text could not be read"};
+  }
+}
+
+JsonRead ReadJsonFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (error) return {{}, fmt::format("cannot be read ({})", error.message())};
+  if (!std::filesystem::exists(status)) return {{}, "does not exist", true};
+  if (!std::filesystem::is_regular_file(status)) return {{}, "is not a regular file"};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {{}, fmt::format("cannot be opened ({})", std::strerror(errno))};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return {{}, "cannot be read"};
+  return ReadJsonText(text.str());
+}
+
+}  // namespace engine
