@@ -5,13 +5,16 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "app/DataFolderOption.h"
+#include "app/DecimalText.h"
 #include "app/RobotSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "game/shell/BattleSession.h"
 
 namespace kestrom {
 
-CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
+CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::string& builtInData) {
   CLI::App* battle = app.add_subcommand(
       "battle", "Run one Normal battle headless: the player's robot against the enemy");
   battle
@@ -20,12 +23,35 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
       ->capture_default_str();
   battle->add_option("--enemy", options.enemy, "the enemy robot: a file or level:N")
       ->capture_default_str();
-  battle->add_option("--environment", options.environment, "the stage hazards, 0 to 5")
+  // Each number is checked as typed, before CLI11 converts it: its own conversion would take "-1"
+  // as a huge seed, "010" as 8 and "" as 0.
+  battle
+      ->add_option("--environment", options.environment,
+                   "the stage hazards: 1 to 5 lay that stage's hazards, any other integer none")
+      ->check(
+          [](const std::string& text) {
+            return ReadDecimalInt(text) ? std::string()
+                                        : "must be a decimal integer, not " + engine::Quoted(text);
+          },
+          "INT")
       ->capture_default_str();
   battle->add_option("--seed", options.seed, "the seed of the battle's draws")
+      ->check(
+          [](const std::string& text) {
+            return ReadDecimalUnsigned(text)
+                       ? std::string()
+                       : "must be a decimal integer from 0 to 18446744073709551615, not " +
+                             engine::Quoted(text);
+          },
+          "UINT64")
       ->capture_default_str();
-  battle->add_option("--speed", options.speed, "the battle speed")
-      ->check(CLI::IsMember({1, 3}))
+  battle->add_option("--speed", options.speed, "the battle speed: 1 or 3")
+      ->check(
+          [](const std::string& text) {
+            return text == "1" || text == "3" ? std::string()
+                                              : "must be 1 or 3, not " + engine::Quoted(text);
+          },
+          "1|3")
       ->capture_default_str();
   battle
       ->add_option("--max-seconds", options.maxSeconds,
@@ -33,6 +59,7 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   battle->add_flag("--json", options.json, "print the result as one JSON object");
+  AddDataFolderOption(*battle, options.data, builtInData);
   return *battle;
 }
 
@@ -71,11 +98,14 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int RunBattle(const BattleOptions& options, const std::string& dataDir) {
+int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (!std::isfinite(options.maxSeconds) || options.maxSeconds <= 0.0) {
     return Fail("--max-seconds must be a positive number of seconds");
   }
+  const std::string dataDir = ChooseDataFolder(options.data, builtInData).string();
+  if (const std::string problem = DataFolderProblem(dataDir); !problem.empty())
+    return Fail(problem);
   BattleSession session(dataDir, options.seed);
   std::string why;
   if (!session.ready(&why)) return Fail(why);
@@ -85,6 +115,14 @@ int RunBattle(const BattleOptions& options, const std::string& dataDir) {
   if (!player) return Fail(player.error().message);
   Result<DataPlayerPtr> enemy = ReadRobotSource(options.enemy, session);
   if (!enemy) return Fail(enemy.error().message);
+  // A level design whose part template is missing from the data set would fight without it.
+  for (const auto& [source, robot] :
+       {std::pair{&options.player, &player.value()}, std::pair{&options.enemy, &enemy.value()}}) {
+    if (const std::string part = MissingRequiredPart(**robot); !part.empty()) {
+      return Fail(fmt::format("{}: the required part {} has no template in {}",
+                              engine::Quoted(*source), part, dataDir + "/templates"));
+    }
+  }
 
   // A local player for this one battle: the first enemy of the day, outside the tutorial.
   User user;

@@ -17,6 +17,7 @@ struct BattleOptions {
   int speed = 1;
   double maxSeconds = 120.0;
   bool json = false;
+  std::string data;  // --data; empty when not given
 };
 
 // Exit statuses of `kestrom battle`.
@@ -24,11 +25,13 @@ inline constexpr int kBattleVerdict = 0;
 inline constexpr int kBattleBadInput = 2;
 inline constexpr int kBattleUnfinished = 3;
 
-// Adds the `battle` subcommand; the options land in `options`.
-CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options);
+// Adds the `battle` subcommand; the options land in `options`. `builtInData` is the data folder
+// used when neither --data nor the environment names one.
+CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::string& builtInData);
 
 // Runs one Normal battle headless through the real flow and prints its result on standard
-// output; errors go to standard error. Returns the exit status.
-int RunBattle(const BattleOptions& options, const std::string& dataDir);
+// output; errors go to standard error. `builtInData` is the data folder used when neither --data
+// nor the environment names one. Returns the exit status.
+int RunBattle(const BattleOptions& options, const std::string& builtInData);
 
 }  // namespace kestrom

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LogText.h"
+#include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"
+#include "game/records/DataBase.h"
 #include "game/records/RecordCodec.h"
 #include "game/records/Robot.h"
 #include "game/shell/BattleSession.h"
@@ -36,8 +39,10 @@ std::optional<long long> ParseIndex(std::string_view digits) {
 Result<DataPlayerPtr> ReadLevel(const std::string& source, std::string_view number,
                                 BattleSession& session) {
   const auto index = ParseIndex(number);
-  const DataPlayerPtr level = index ? session.LevelRobot(*index) : nullptr;
-  if (!level) return Problem(source, "there is no such level design");
+  if (!index) return Problem(source, "no such level (N is a level number from 0)");
+  std::string why;
+  const DataPlayerPtr level = session.LevelRobot(*index, &why);
+  if (!level) return Problem(source, why);
   return level;
 }
 
@@ -62,17 +67,26 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
   return text.str();
 }
 
-// The names a robot carries, with where each sits, for the error line.
-std::vector<std::pair<std::string, const std::optional<std::string>*>> NamedPlaces(const Robot& r) {
-  std::vector<std::pair<std::string, const std::optional<std::string>*>> places = {
-      {"Body", &r.Body}, {"LeftArm", &r.LeftArm}, {"RightArm", &r.RightArm},
-      {"Leg", &r.Leg},   {"Head", &r.Head},       {"Back", &r.Back}};
+// A place of a robot record: where it sits (for the error line), what it may hold and its name.
+struct NamedPlace {
+  std::string place;
+  InventoryTypeCode kind;
+  const std::optional<std::string>* name;
+};
+
+std::vector<NamedPlace> NamedPlaces(const Robot& r) {
+  using Kind = InventoryTypeCode;
+  std::vector<NamedPlace> places = {
+      {"Body", Kind::Body, &r.Body},        {"LeftArm", Kind::Arm, &r.LeftArm},
+      {"RightArm", Kind::Arm, &r.RightArm}, {"Leg", Kind::Leg, &r.Leg},
+      {"Head", Kind::Head, &r.Head},        {"Back", Kind::Back, &r.Back}};
   for (std::size_t n = 0; n < r.program.size(); ++n) {
     const RobotRule& rule = r.program[n];
-    places.emplace_back(fmt::format("rule {} condition A", n + 1), &rule.If);
-    places.emplace_back(fmt::format("rule {} condition B", n + 1), &rule.If1);
+    places.push_back({fmt::format("rule {} condition A", n + 1), Kind::IfCard, &rule.If});
+    places.push_back({fmt::format("rule {} condition B", n + 1), Kind::IfCard, &rule.If1});
     for (std::size_t a = 0; a < rule.actions.size(); ++a) {
-      places.emplace_back(fmt::format("rule {} action {}", n + 1, a + 1), &rule.actions[a].Then);
+      places.push_back(
+          {fmt::format("rule {} action {}", n + 1, a + 1), Kind::ThenCard, &rule.actions[a].Then});
     }
   }
   return places;
@@ -99,16 +113,28 @@ Result<DataPlayerPtr> ReadRobotSource(const std::string& source, BattleSession& 
     }
   }
   auto* resources = session.world().GetService<engine::Resources>();
-  for (const auto& [place, name] : NamedPlaces(r)) {
+  const TemplateLookup kinds(nullptr, session.world().FindComponent<DataBase>());
+  for (const auto& [place, kind, name] : NamedPlaces(r)) {
     if (!*name || (*name)->empty()) continue;
+    // The name comes from outside: quoted (escaped and cut short) in the error line.
     if (!resources || !engine::Resources::IsValidName(**name) || !resources->IsTemplate(**name)) {
-      // The name comes from outside: quoted as JSON so no control character reaches the terminal.
-      const std::string quoted =
-          nlohmann::json(**name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      return Problem(source, fmt::format("{} names {}, which no template has", place, quoted));
+      return Problem(
+          source, fmt::format("{} names {}, which no template has", place, engine::Quoted(**name)));
+    }
+    if (!kinds.IsOfKind(**name, kind)) {
+      return Problem(source, fmt::format("{} names {}, which is no {}", place,
+                                         engine::Quoted(**name), KindName(kind)));
     }
   }
   return session.players().RobotToData(r);
+}
+
+std::string MissingRequiredPart(const DataPlayer& robot) {
+  if (!robot.body_slot_id) return "Body";
+  if (!robot.left_slot_id) return "LeftArm";
+  if (!robot.right_slot_id) return "RightArm";
+  if (!robot.leg_slot_id) return "Leg";
+  return {};
 }
 
 }  // namespace kestrom

@@ -16,4 +16,7 @@ class BattleSession;
 // template of the data set. Errors name the source and the problem.
 Result<DataPlayerPtr> ReadRobotSource(const std::string& source, BattleSession& session);
 
+// The first of body, left arm, right arm and leg that a record lacks ("Body" ...), or empty.
+std::string MissingRequiredPart(const DataPlayer& robot);
+
 }  // namespace kestrom

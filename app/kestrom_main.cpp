@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Kestrom: a robot battle game client"};
   app.set_version_flag("--version", std::string(kestrom::kGameVersion));
   kestrom::BattleOptions battle;
-  CLI::App& battleCommand = kestrom::AddBattleCommand(app, battle);
+  CLI::App& battleCommand = kestrom::AddBattleCommand(app, battle, KESTROM_DATA_DIR);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

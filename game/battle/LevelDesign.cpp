@@ -1,15 +1,38 @@
 #include "game/battle/LevelDesign.h"
 
-#include <algorithm>
-#include <fstream>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <optional>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FolderListing.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/records/DataBase.h"
 #include "game/records/DataFolder.h"
 #include "game/records/DataPlayerReader.h"
 
 namespace kestrom {
+namespace {
+
+// The level index a file name stands for: "Level_01.json" is 0. Null for any other name.
+std::optional<long long> LevelIndexOf(const std::filesystem::path& file) {
+  constexpr std::string_view kPrefix = "Level_";
+  const std::string stem = file.stem().string();
+  if (stem.size() <= kPrefix.size() || stem.compare(0, kPrefix.size(), kPrefix) != 0)
+    return std::nullopt;
+  const std::string_view digits = std::string_view(stem).substr(kPrefix.size());
+  if (digits.size() > 3) return std::nullopt;
+  long long number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (number < 1 || number > LevelDesign::kMaxLevelNumber) return std::nullopt;
+  return number - 1;
+}
+
+}  // namespace
 
 void LevelDesign::Describe(engine::ComponentDescriptor<LevelDesign>& d) {
   d.Field("folder", &LevelDesign::folder);
@@ -22,32 +45,37 @@ void LevelDesign::OnCreate() {
     engine::LogError("LevelDesign: no data folder to read the levels \"{}\" from", folder);
     return;
   }
-  LoadFolder(*path, TemplateLookup(world().GetService<engine::Resources>()));
+  LoadFolder(*path, TemplateLookup(world().GetService<engine::Resources>(),
+                                   world().FindComponent<DataBase>()));
 }
 
 bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLookup& templates) {
   levelDesign.clear();
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back(entry.path());
-  }
-  if (error) {
-    engine::LogError("level folder {} cannot be read: {}", path.string(), error.message());
-    return false;
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-    if (record.is_discarded()) {
-      // Kept as an empty design so the later levels keep their numbers.
-      engine::LogError("level file {} is not JSON; that level is empty", file.string());
-      levelDesign.push_back(std::make_shared<DataPlayer>());
+  unreadable.clear();
+  const auto files = engine::ListFiles(path, ".json");
+  if (!files) return false;
+  for (const auto& file : *files) {
+    const std::optional<long long> index = LevelIndexOf(file);
+    if (!index) {
+      engine::LogError("level folder {}: {} is not named Level_<1 to {}>.json; skipped",
+                       path.string(), file.filename().string(), kMaxLevelNumber);
       continue;
     }
-    levelDesign.push_back(ReadDataPlayer(record, templates, "level " + file.filename().string()));
+    if (static_cast<std::size_t>(*index) >= levelDesign.size()) levelDesign.resize(*index + 1);
+    if (levelDesign[*index] || unreadable.count(*index)) {
+      engine::LogError("level file {} gives level {} a second time; skipped", file.string(),
+                       *index);
+      continue;
+    }
+    const engine::JsonRead read = engine::ReadJsonFile(file);
+    if (!read.ok()) {
+      engine::LogError("level file {}: {}; level {} has no design", file.string(), read.error,
+                       *index);
+      unreadable[*index] = fmt::format("level file {}: {}", file.string(), read.error);
+      continue;
+    }
+    levelDesign[*index] =
+        ReadDataPlayer(read.value, templates, "level " + file.filename().string());
   }
   return true;
 }
@@ -55,6 +83,11 @@ bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLo
 DataPlayerPtr LevelDesign::Level(long long index) const {
   if (index < 0 || static_cast<unsigned long long>(index) >= levelDesign.size()) return nullptr;
   return levelDesign[index];
+}
+
+std::string LevelDesign::Problem(long long index) const {
+  if (const auto it = unreadable.find(index); it != unreadable.end()) return it->second;
+  return Level(index) ? std::string() : "no such level";
 }
 
 KESTROM_REGISTER_COMPONENT(LevelDesign);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,29 @@
 namespace kestrom {
 
 // The designed level robots, one per level, for the developer copy into the player's robot.
+// Level N (from 0) is the file "Level_<N+1>.json" ("Level_01.json" is level 0): the number comes
+// from the file's name, so a missing file leaves its own number empty and moves no other level.
 class LevelDesign : public engine::Component {
  public:
+  // Level files are numbered 1 to this; other numbers are reported and skipped.
+  static constexpr long long kMaxLevelNumber = 999;
+
   static void Describe(engine::ComponentDescriptor<LevelDesign>& d);
 
-  // Reads every "*.json" of the data folder's `folder`, in name order, when the world has a
-  // resource store.
+  // Reads the level files of the data folder's `folder` when the world has a resource store.
   void OnCreate() override;
 
-  // Replaces the designs with the records of a folder; false when the folder cannot be read.
+  // Replaces the designs with the level files of a folder; false when the folder cannot be read.
   bool LoadFolder(const std::filesystem::path& path, const TemplateLookup& templates);
 
-  // The design of a level, or null outside the array.
+  // The design of a level, or null when there is none (no file, or a file that could not be read).
   DataPlayerPtr Level(long long index) const;
+  // Why a level has no design: "no such level", or the file and the reason it could not be read.
+  std::string Problem(long long index) const;
 
   std::string folder = "levels";
-  std::vector<DataPlayerPtr> levelDesign;
+  std::vector<DataPlayerPtr> levelDesign;       // index N is level N; null where no design was read
+  std::map<long long, std::string> unreadable;  // level index to the reason its file was refused
 };
 
 }  // namespace kestrom

@@ -1,6 +1,7 @@
 #include "game/records/DataPlayerReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 
 namespace kestrom {
 namespace {
@@ -12,11 +13,12 @@ class RecordFields {
   RecordFields(const TemplateLookup& templates, std::string where)
       : templates_(templates), where_(std::move(where)) {}
 
-  void Template(const Json& object, const char* key, std::optional<TemplateRef>& out) const {
+  void Template(const Json& object, const char* key, InventoryTypeCode kind,
+                std::optional<TemplateRef>& out) const {
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return;
     if (!it->is_string()) return Fault(key, "a template name or null");
-    out = TemplateFromName(it->get<std::string>(), key);
+    out = TemplateFromName(it->get<std::string>(), key, kind);
   }
   void Int(const Json& object, const char* key, int& out) const {
     auto it = object.find(key);
@@ -43,7 +45,8 @@ class RecordFields {
     auto& ids = out.AI_then_slot_id.emplace();
     for (const Json& card : *cards) {
       if (card.is_string()) {
-        ids.push_back(TemplateFromName(card.get<std::string>(), "AI_then_slot_id"));
+        ids.push_back(TemplateFromName(card.get<std::string>(), "AI_then_slot_id",
+                                       InventoryTypeCode::ThenCard));
       } else {
         if (!card.is_null()) Fault("AI_then_slot_id", "template names or null");
         ids.emplace_back();
@@ -70,13 +73,14 @@ class RecordFields {
     return v.is_number_integer() && v.get<long long>() >= INT32_MIN &&
            v.get<long long>() <= INT32_MAX;
   }
-  std::optional<TemplateRef> TemplateFromName(const std::string& name, const char* key) const {
-    auto ref = templates_.Load(name);
-    if (!ref) {
-      engine::LogWarning("{}: {} names no template \"{}\"; the place stays empty", where_, key,
-                         name);
+  std::optional<TemplateRef> TemplateFromName(const std::string& name, const char* key,
+                                              InventoryTypeCode kind) const {
+    if (!templates_.Load(name)) {
+      engine::LogWarning("{}: {} names no template {}; the place stays empty", where_, key,
+                         engine::Quoted(name));
+      return std::nullopt;
     }
-    return ref;
+    return templates_.LoadAs(std::string_view(name), kind, fmt::format("{}: {}", where_, key));
   }
   void Fault(const char* key, const char* expected) const {
     engine::LogError("{}: \"{}\" must be {}", where_, key, expected);
@@ -98,12 +102,13 @@ DataPlayerPtr ReadDataPlayer(const Json& record, const TemplateLookup& templates
   const RecordFields fields(templates, std::string(source));
   fields.Text(record, "playerID", data->playerID);
   fields.Int(record, "id", data->id);
-  fields.Template(record, "body_slot_id", data->body_slot_id);
-  fields.Template(record, "left_slot_id", data->left_slot_id);
-  fields.Template(record, "right_slot_id", data->right_slot_id);
-  fields.Template(record, "leg_slot_id", data->leg_slot_id);
-  fields.Template(record, "head_slot_id", data->head_slot_id);
-  fields.Template(record, "back_slot_id", data->back_slot_id);
+  using Kind = InventoryTypeCode;
+  fields.Template(record, "body_slot_id", Kind::Body, data->body_slot_id);
+  fields.Template(record, "left_slot_id", Kind::Arm, data->left_slot_id);
+  fields.Template(record, "right_slot_id", Kind::Arm, data->right_slot_id);
+  fields.Template(record, "leg_slot_id", Kind::Leg, data->leg_slot_id);
+  fields.Template(record, "head_slot_id", Kind::Head, data->head_slot_id);
+  fields.Template(record, "back_slot_id", Kind::Back, data->back_slot_id);
   fields.Int(record, "robotScore", data->robotScore);
   fields.Int(record, "robotRules", data->robotRules);
   auto rules = record.find("rules");
@@ -123,9 +128,9 @@ DataPlayerPtr ReadDataPlayer(const Json& record, const TemplateLookup& templates
       continue;
     }
     DataPlayerRule& to = data->rules[r];
-    ruleFields.Template(rule, "AI_If_slot_id", to.AI_If_slot_id);
+    ruleFields.Template(rule, "AI_If_slot_id", Kind::IfCard, to.AI_If_slot_id);
     ruleFields.Int(rule, "AI_If_slot_para", to.AI_If_slot_para);
-    ruleFields.Template(rule, "AI_If_slot1_id", to.AI_If_slot1_id);
+    ruleFields.Template(rule, "AI_If_slot1_id", Kind::IfCard, to.AI_If_slot1_id);
     ruleFields.Int(rule, "AI_If_slot1_para", to.AI_If_slot1_para);
     ruleFields.Bool(rule, "AI_If_slot_type", to.AI_If_slot_type);
     ruleFields.Actions(rule, to);

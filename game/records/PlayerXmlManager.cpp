@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/records/ExclusiveFile.h"
 
 namespace kestrom {
 
@@ -17,6 +18,7 @@ constexpr int kFileRules = 4;  // the file keeps rules 1 to 4 only
 constexpr std::size_t kRobotChildren = 21;
 constexpr std::size_t kBagChildren = 12;
 constexpr std::size_t kMaxNameLength = 64;
+constexpr std::size_t kFileActions = kActionsPerRule;
 
 std::vector<pugi::xml_node> ChildElements(const pugi::xml_node& node) {
   std::vector<pugi::xml_node> children;
@@ -60,29 +62,57 @@ struct IntReader {
   }
 };
 
+// A rule holds at most six actions: a file listing more is cut there, so a damaged file cannot
+// attach thousands of cards. The parameters then reach every card read (padded with 0), since a
+// card without its parameter makes the record one that cannot be sent.
+void ShapeActions(DataPlayerRule& rule, int ruleNumber, const std::string& where) {
+  if (rule.AI_then_slot_para && rule.AI_then_slot_para->size() > kFileActions) {
+    engine::LogWarning("{}: rule {} lists {} action parameters; only the first {} are read", where,
+                       ruleNumber, rule.AI_then_slot_para->size(), kActionsPerRule);
+    rule.AI_then_slot_para->resize(kFileActions);
+  }
+  const std::size_t cards = rule.AI_then_slot_id ? rule.AI_then_slot_id->size() : 0;
+  if (cards == 0) return;
+  auto& params =
+      rule.AI_then_slot_para ? *rule.AI_then_slot_para : rule.AI_then_slot_para.emplace();
+  if (params.size() < cards) {
+    engine::LogWarning("{}: rule {} has {} action cards but {} parameters; the rest read as 0",
+                       where, ruleNumber, cards, params.size());
+    params.resize(cards, 0);
+  }
+}
+
 bool ReadRobotElement(const pugi::xml_node& element, const TemplateLookup& templates,
-                      DataPlayer& record) {
+                      DataPlayer& record, const std::string& where) {
   const auto children = ChildElements(element);
   if (children.size() < kRobotChildren) return false;
-  const auto load = [&](const pugi::xml_node& node) {
-    return templates.Load(std::string_view(node.text().get()));
+  using Kind = InventoryTypeCode;
+  const auto load = [&](const pugi::xml_node& node, Kind kind) {
+    return templates.LoadAs(std::string_view(node.text().get()), kind,
+                            fmt::format("{}: {}", where, node.name()));
   };
   IntReader readInt;
-  record.body_slot_id = load(children[1]);
-  record.left_slot_id = load(children[2]);
-  record.right_slot_id = load(children[3]);
-  record.leg_slot_id = load(children[4]);
+  record.body_slot_id = load(children[1], Kind::Body);
+  record.left_slot_id = load(children[2], Kind::Arm);
+  record.right_slot_id = load(children[3], Kind::Arm);
+  record.leg_slot_id = load(children[4], Kind::Leg);
   for (int n = 0; n < kFileRules; ++n) {
     DataPlayerRule& rule = record.rules[n];
-    rule.AI_If_slot_id = load(children[5 + 2 * n]);
+    rule.AI_If_slot_id = load(children[5 + 2 * n], Kind::IfCard);
     rule.AI_If_slot_para = readInt(children[6 + 2 * n]);
     const auto cards = ChildElements(children[13 + 2 * n]);
     if (!cards.empty()) {
+      if (cards.size() > kFileActions) {
+        engine::LogWarning("{}: rule {} lists {} action cards; only the first {} are read", where,
+                           n + 1, cards.size(), kActionsPerRule);
+      }
       std::vector<std::optional<TemplateRef>> loaded;
-      for (const auto& card : cards) loaded.push_back(load(card));
+      for (std::size_t k = 0; k < cards.size() && k < kFileActions; ++k)
+        loaded.push_back(load(cards[k], Kind::ThenCard));
       rule.AI_then_slot_id = std::move(loaded);
     }
     if (auto paras = readInt.List(children[14 + 2 * n])) rule.AI_then_slot_para = std::move(paras);
+    ShapeActions(rule, n + 1, where);
   }
   return readInt.ok;
 }
@@ -157,18 +187,23 @@ bool PlayerXmlManager::Save(const pugi::xml_document& document,
     engine::LogError("local file folder {} cannot be made: {}", folder_.string(), error.message());
     return false;
   }
-  // A half-written file must never replace a good one: write beside it, then rename.
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  if (!document.save_file(temporary.c_str(), "  ")) {
-    engine::LogError("local file {} cannot be written", temporary.string());
-    std::filesystem::remove(temporary, error);
+  // A half-written file must never replace a good one: write beside it, then rename. The
+  // temporary file is new (a planted file or link of that name is never followed or reused).
+  std::optional<ExclusiveFile> temporary = ExclusiveFile::CreateBeside(file);
+  if (!temporary) {
+    engine::LogError("local file {} cannot be written: no temporary file could be made beside it",
+                     file.string());
     return false;
   }
-  std::filesystem::rename(temporary, file, error);
+  if (!temporary->Write(document)) {
+    engine::LogError("local file {} cannot be written", temporary->path().string());
+    std::filesystem::remove(temporary->path(), error);
+    return false;
+  }
+  std::filesystem::rename(temporary->path(), file, error);
   if (error) {
     engine::LogError("local file {} cannot be replaced: {}", file.string(), error.message());
-    std::filesystem::remove(temporary, error);
+    std::filesystem::remove(temporary->path(), error);
     return false;
   }
   return true;
@@ -201,6 +236,12 @@ bool PlayerXmlManager::AddPlayer(const DataPlayer& record, std::string_view name
   }
   const auto file = FileFor(name);
   if (!file) return false;
+  if (!record.body_slot_id || !record.left_slot_id || !record.right_slot_id ||
+      !record.leg_slot_id) {
+    engine::LogError("robot file {}: a robot without body, both arms and leg is not written",
+                     file->string());
+    return false;
+  }
   // The file holds one robot: writing replaces whatever it held.
   pugi::xml_document document;
   pugi::xml_node robot =
@@ -255,7 +296,7 @@ DataPlayerPtr PlayerXmlManager::GetDataFromXml(std::string_view name,
   DataPlayer record;
   for (const pugi::xml_node& element : ChildElements(document.document_element())) {
     record.playerID = std::string(name);
-    if (!ReadRobotElement(element, templates, record)) {
+    if (!ReadRobotElement(element, templates, record, file->string())) {
       engine::LogError("robot file {} is damaged; read as a new record", file->string());
       return _dataplayer;
     }

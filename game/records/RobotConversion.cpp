@@ -78,18 +78,21 @@ std::optional<Robot> DataToRobot(const DataPlayer& data) {
 DataPlayerPtr RobotToData(const Robot& robot, const TemplateLookup& templates) {
   auto data = std::make_shared<DataPlayer>();
   data->id = robot.ID;
-  data->body_slot_id = templates.LoadIfSet(robot.Body);
-  data->left_slot_id = templates.LoadIfSet(robot.LeftArm);
-  data->right_slot_id = templates.LoadIfSet(robot.RightArm);
-  data->leg_slot_id = templates.LoadIfSet(robot.Leg);
-  data->head_slot_id = templates.LoadIfSet(robot.Head);
-  data->back_slot_id = templates.LoadIfSet(robot.Back);
+  // A name stays only in a place of its own kind: a robot, an arena or an action card in the
+  // body place would otherwise be built into the robot.
+  using Kind = InventoryTypeCode;
+  data->body_slot_id = templates.LoadAs(robot.Body, Kind::Body, "Body");
+  data->left_slot_id = templates.LoadAs(robot.LeftArm, Kind::Arm, "LeftArm");
+  data->right_slot_id = templates.LoadAs(robot.RightArm, Kind::Arm, "RightArm");
+  data->leg_slot_id = templates.LoadAs(robot.Leg, Kind::Leg, "Leg");
+  data->head_slot_id = templates.LoadAs(robot.Head, Kind::Head, "Head");
+  data->back_slot_id = templates.LoadAs(robot.Back, Kind::Back, "Back");
   for (int r = 0; r < kRulesPerProgram; ++r) {
     const RobotRule& from = robot.program[r];
     DataPlayerRule& to = data->rules[r];
-    to.AI_If_slot_id = templates.LoadIfSet(from.If);
+    to.AI_If_slot_id = templates.LoadAs(from.If, Kind::IfCard, fmt::format("If{}", r + 1));
     to.AI_If_slot_para = from.Ifp;
-    to.AI_If_slot1_id = templates.LoadIfSet(from.If1);
+    to.AI_If_slot1_id = templates.LoadAs(from.If1, Kind::IfCard, fmt::format("If{}1", r + 1));
     to.AI_If_slot1_para = from.If1p;
     to.AI_If_slot_type = from.Iftype;
   }
@@ -97,7 +100,10 @@ DataPlayerPtr RobotToData(const Robot& robot, const TemplateLookup& templates) {
     const RobotRule& from = robot.program[r];
     DataPlayerRule& to = data->rules[r];
     auto& cards = to.AI_then_slot_id.emplace(kActionsPerRule);
-    for (int i = 0; i < kActionsPerRule; ++i) cards[i] = templates.LoadIfSet(from.actions[i].Then);
+    for (int i = 0; i < kActionsPerRule; ++i) {
+      cards[i] = templates.LoadAs(from.actions[i].Then, Kind::ThenCard,
+                                  fmt::format("Then{}{}", r + 1, i + 1));
+    }
     auto& params = to.AI_then_slot_para.emplace(kActionsPerRule);
     for (int i = 0; i < kActionsPerRule; ++i) params[i] = from.actions[i].Thenp;
   }

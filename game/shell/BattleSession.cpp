@@ -1,5 +1,7 @@
 #include "game/shell/BattleSession.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Object.h"
@@ -36,14 +38,26 @@ BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t
   auto& localization = w.AddService<engine::ui::Localization>(w);
   localization.LoadFolder(dataDir / "locale");
   auto& scenes = w.AddService<engine::SceneManager>(w, dataDir / "scenes", resources);
-  if (scenes.LoadScene("main")) players_ = w.FindComponent<PlayerManager>();
+  if (!scenes.LoadScene("main")) {
+    notReady_ =
+        fmt::format("the main scene ({}) did not load", (dataDir / "scenes/main.json").string());
+    return;
+  }
+  players_ = w.FindComponent<PlayerManager>();
+  if (!players_) {
+    notReady_ = "the main scene did not load with its PlayerManager";
+  } else if (!w.FindWithTag("Ground") || !w.FindWithTag("Wall")) {
+    // Without its floor and walls the robots fall or leave, and the clock alone would decide.
+    notReady_ = fmt::format("the arena has no floor or walls: the template {} is missing or broken",
+                            (dataDir / "templates/Arena.json").string());
+  }
 }
 
 BattleSession::~BattleSession() = default;
 
 bool BattleSession::ready(std::string* why) const {
-  if (players_) return true;
-  if (why) *why = "the main scene did not load with its PlayerManager";
+  if (notReady_.empty()) return true;
+  if (why) *why = notReady_;
   return false;
 }
 
@@ -51,9 +65,10 @@ PlayerManager& BattleSession::players() {
   return *players_;
 }
 
-DataPlayerPtr BattleSession::LevelRobot(long long index) const {
+DataPlayerPtr BattleSession::LevelRobot(long long index, std::string* why) const {
   const LevelDesign* levels = world_->FindComponent<LevelDesign>();
   const DataPlayerPtr design = levels ? levels->Level(index) : nullptr;
+  if (!design && why) *why = levels ? levels->Problem(index) : "the main scene has no LevelDesign";
   return design ? std::make_shared<DataPlayer>(*design) : nullptr;
 }
 

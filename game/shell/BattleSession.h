@@ -51,8 +51,9 @@ class BattleSession {
   engine::World& world() { return *world_; }
   PlayerManager& players();
 
-  // Level design `index` of the data set, as a record of its own; null outside the designs.
-  DataPlayerPtr LevelRobot(long long index) const;
+  // Level design `index` of the data set, as a record of its own; null when there is none, with
+  // `why` saying so ("no such level", or the level file that could not be read).
+  DataPlayerPtr LevelRobot(long long index, std::string* why = nullptr) const;
   // Whether the hazards of `environment` can be laid; `why` names what is missing.
   bool EnvironmentReady(int environment, std::string* why) const;
 
@@ -70,6 +71,7 @@ class BattleSession {
 
   std::unique_ptr<engine::World> world_;
   PlayerManager* players_ = nullptr;
+  std::string notReady_;  // why the scene cannot fight, when it cannot
   double startedAt_ = 0.0;
 };
 

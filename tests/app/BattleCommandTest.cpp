@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 namespace {
@@ -15,9 +18,11 @@ struct Finished {
 };
 
 // Runs the built `kestrom` with `arguments` (trusted test text) and collects what it prints.
-Finished Kestrom(const std::string& arguments, bool withErrors = false) {
-  const std::string command =
-      std::string(KESTROM_BIN) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+// `environment` is prefixed to the command ("NAME=value").
+Finished Kestrom(const std::string& arguments, bool withErrors = false,
+                 const std::string& environment = "") {
+  const std::string command = environment + " " + std::string(KESTROM_BIN) + " " + arguments +
+                              (withErrors ? " 2>&1" : " 2>/dev/null");
   Finished run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -109,8 +114,107 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"--player " + Fixture("missing_leg.json"), "required part Leg"},
         BadInput{"--player " + Fixture("path_card.json"), "rule 1 action 2"},
         BadInput{"--player " + Fixture("no_such_file.json"), "no_such_file.json: cannot read"},
-        BadInput{"--enemy level:99", "level:99: there is no such level design"},
+        BadInput{"--enemy level:99", "level:99: no such level"},
+        BadInput{"--player " + Fixture("wrong_kind_body.json"),
+                 "Body names \"Robot_Player2\", which is no body"},
+        BadInput{"--player " + Fixture("wrong_kind_condition.json"),
+                 "rule 2 condition A names \"ThenPart_MoveForward\", which is no condition card"},
+        BadInput{"--seed -1", "--seed: must be a decimal integer"},
+        BadInput{"--seed 18446744073709551616", "--seed: must be a decimal integer"},
+        BadInput{"--seed 010", "--seed: must be a decimal integer"},
+        BadInput{"--seed ''", "--seed: must be a decimal integer"},
+        BadInput{"--environment ''", "--environment: must be a decimal integer"},
+        BadInput{"--speed 1e9", "--speed: must be 1 or 3, not \"1e9\""},
+        BadInput{"--data /nonexistent/kestrom", "\"/nonexistent/kestrom\" holds no data set"},
         BadInput{"--enemy level:x1", "level:x1"}, BadInput{"--speed 2", "--speed"},
         BadInput{"--max-seconds -1", "--max-seconds"}));
+
+TEST(BattleCommandTest, ALongNameFromOutsideIsCutInTheErrorLine) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("kestrom-long-" + std::to_string(std::random_device{}()) + ".json");
+  std::ofstream(file) << R"({"Body": "Body_1", "LeftArm": ")" << std::string(1000000, 'A')
+                      << R"(", "RightArm": "Weapon_Plank", "Leg": "Leg_1"})";
+  const Finished run = Kestrom("battle --player " + file.string(), true);
+  std::filesystem::remove(file);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.out.find("LeftArm names \"AAAA"), std::string::npos) << run.out.substr(0, 300);
+  EXPECT_NE(run.out.find("(1000000 bytes)"), std::string::npos) << run.out.substr(0, 300);
+  EXPECT_LT(run.out.size(), 1000u);
+}
+
+// A copy of the data set, damaged by each case, given with --data or $KESTROM_DATA.
+struct DamagedData {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> damage;
+  std::string arguments;
+  int status;
+  std::string named;  // what the output must mention
+};
+
+class BattleCommandDamagedDataTest : public ::testing::TestWithParam<DamagedData> {
+ protected:
+  BattleCommandDamagedDataTest() {
+    std::filesystem::copy(KESTROM_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+  }
+  ~BattleCommandDamagedDataTest() override { std::filesystem::remove_all(folder); }
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("kestrom-data-" + std::to_string(std::random_device{}()));
+};
+
+TEST_P(BattleCommandDamagedDataTest, EndsWithAReasonNeverASilentFight) {
+  const DamagedData& c = GetParam();
+  c.damage(folder);
+  const Finished run =
+      Kestrom("battle --max-seconds 3 --data " + folder.string() + " " + c.arguments, true);
+  EXPECT_EQ(run.status, c.status) << run.out;
+  EXPECT_NE(run.out.find(c.named), std::string::npos) << run.out;
+  // The environment variable names the folder just as well.
+  const Finished byVariable =
+      Kestrom("battle --max-seconds 3 " + c.arguments, true, "KESTROM_DATA=" + folder.string());
+  EXPECT_EQ(byVariable.status, c.status) << byVariable.out;
+}
+
+void Remove(const std::filesystem::path& file) {
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BattleCommandDamagedDataTest,
+    ::testing::Values(
+        DamagedData{"BrokenLevel",
+                    [](const auto& d) { std::ofstream(d / "levels/Level_01.json") << "{ nope"; },
+                    "--player level:0", 2, "Level_01.json: malformed JSON"},
+        DamagedData{"LevelIsAFolder",
+                    [](const auto& d) {
+                      Remove(d / "levels/Level_01.json");
+                      std::filesystem::create_directory(d / "levels/Level_01.json");
+                    },
+                    "--player level:0", 2, "Level_01.json"},
+        DamagedData{"MissingLevelKeepsTheOthersNumbers",
+                    [](const auto& d) { Remove(d / "levels/Level_01.json"); }, "--player level:0",
+                    2, "level:0: no such level"},
+        DamagedData{"MissingFirstLevelLeavesLevelTenAsItWas",
+                    [](const auto& d) { Remove(d / "levels/Level_01.json"); },
+                    "--player level:1 --enemy level:10", 3, "Player2: hp 220.00"},
+        DamagedData{"MissingBodyTemplate",
+                    [](const auto& d) { Remove(d / "templates/Body_1.json"); }, "--player level:0",
+                    2, "the required part Body has no template"},
+        DamagedData{"MissingArena", [](const auto& d) { Remove(d / "templates/Arena.json"); }, "",
+                    2, "templates/Arena.json is missing or broken"},
+        DamagedData{"BrokenArena",
+                    [](const auto& d) { std::ofstream(d / "templates/Arena.json") << "[1, 2"; }, "",
+                    2, "templates/Arena.json is missing or broken"},
+        DamagedData{"SymlinkLoopInTemplates",
+                    [](const auto& d) {
+                      std::filesystem::create_symlink("Loop.json", d / "templates/Loop.json");
+                    },
+                    "", 3, "Loop.json cannot be read"},
+        DamagedData{"SymlinkLoopInLevels",
+                    [](const auto& d) {
+                      std::filesystem::create_symlink("Level_12.json", d / "levels/Level_12.json");
+                    },
+                    "--enemy level:11", 2, "Level_12.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/records/DataBase.h"
 #include "game/records/PlayerXmlManager.h"
 
 namespace kestrom {
@@ -202,6 +203,105 @@ TEST_F(PlayerXmlManagerTest, CreatingAnExistingFileChangesNothingAndClearingEmpt
   ASSERT_TRUE(xml.ClearXmlFile("Rusty"));
   EXPECT_EQ(xml.GetStageNumFromXml("Rusty"), 0);
   EXPECT_EQ(*xml.GetDataFromXml("Rusty", templates), DataPlayer{});
+}
+
+// A robot file whose rule 1 lists `cards` action cards and `params` parameters (none: no element).
+std::string RuleOneXml(int cards, int params, const char* body = "Body_1",
+                       const char* condition = "") {
+  std::string rule;
+  for (int k = 0; k < cards; ++k)
+    rule += fmt::format("<AI_then_slot1_id{0}>ThenPart_MoveForward</AI_then_slot1_id{0}>", k);
+  std::string paras;
+  for (int k = 0; k < params; ++k)
+    paras += fmt::format("<AI_then_slot1_id{0}>{1}</AI_then_slot1_id{0}>", k, k + 1);
+  return fmt::format(
+      "<Player><Rusty><stageNum>1</stageNum><body>{}</body><left>Weapon_Plank</left>"
+      "<right>Weapon_Plank</right><leg>Leg_1</leg><If_slot1_id>{}</If_slot1_id>"
+      "<AI_If_slot1_para>0</AI_If_slot1_para><If_slot2_id/><AI_If_slot2_para>0</AI_If_slot2_para>"
+      "<If_slot3_id/><AI_If_slot3_para>0</AI_If_slot3_para><If_slot4_id/>"
+      "<AI_If_slot4_para>0</AI_If_slot4_para><AI_then_slot1_id>{}</AI_then_slot1_id>"
+      "<AI_then_slot1_para>{}</AI_then_slot1_para><AI_then_slot2_id/><AI_then_slot2_para/>"
+      "<AI_then_slot3_id/><AI_then_slot3_para/><AI_then_slot4_id/><AI_then_slot4_para/>"
+      "</Rusty></Player>",
+      body, condition, rule, paras);
+}
+
+TEST_F(PlayerXmlManagerTest, ARuleReadsAtMostSixCardsWithAParameterForEach) {
+  struct Case {
+    int cards, params;
+    std::size_t readCards;
+    std::vector<int> readParams;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {100000, 100000, 6, {1, 2, 3, 4, 5, 6}, "100000 action cards; only the first 6"},
+      {6, 3, 6, {1, 2, 3, 0, 0, 0}, "6 action cards but 3 parameters"},
+      {2, 0, 2, {0, 0}, "2 action cards but 0 parameters"},
+      {3, 9, 3, {1, 2, 3, 4, 5, 6}, "9 action parameters; only the first 6"},
+  };
+  PlayerXmlManager xml(base);
+  fs::create_directories(xml.XmlDir_Path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    std::ofstream(xml.XmlDir_Path() / "Rusty.xml") << RuleOneXml(c.cards, c.params);
+    engine::LogCapture log;
+    const DataPlayerPtr read = xml.GetDataFromXml("Rusty", templates);
+    ASSERT_TRUE(read->rules[0].AI_then_slot_id);
+    EXPECT_EQ(read->rules[0].AI_then_slot_id->size(), c.readCards);
+    EXPECT_EQ(read->rules[0].AI_then_slot_para, c.readParams);
+    EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Warning));
+  }
+}
+
+TEST_F(PlayerXmlManagerTest, NamesOfTheWrongKindReadAsEmptyPlaces) {
+  DataBase catalogue;
+  ASSERT_TRUE(catalogue.LoadFile(std::string(KESTROM_DATA_DIR) + "/catalogue.json",
+                                 [&](const std::string& name) { return T(name).has_value(); }));
+  const TemplateLookup kinds(world.GetService<engine::Resources>(), &catalogue);
+  PlayerXmlManager xml(base);
+  fs::create_directories(xml.XmlDir_Path());
+  std::ofstream(xml.XmlDir_Path() / "Rusty.xml")
+      << RuleOneXml(1, 1, "Robot_Player2", "ThenPart_Stop");
+  engine::LogCapture log;
+  const DataPlayerPtr read = xml.GetDataFromXml("Rusty", kinds);
+  EXPECT_FALSE(read->body_slot_id);
+  EXPECT_FALSE(read->rules[0].AI_If_slot_id);
+  EXPECT_EQ(read->leg_slot_id, T("Leg_1"));
+  EXPECT_TRUE(log.Contains("body: \"Robot_Player2\" is no body", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("If_slot1_id: \"ThenPart_Stop\" is no condition card",
+                           engine::LogLevel::Warning));
+}
+
+TEST_F(PlayerXmlManagerTest, ARobotWithoutBodyArmsOrLegIsNotWritten) {
+  PlayerXmlManager xml(base);
+  ASSERT_TRUE(xml.Init("Rusty"));
+  const std::string before = ReadFile(xml.XmlDir_Path() / "Rusty.xml");
+  for (auto missing : {&DataPlayer::body_slot_id, &DataPlayer::left_slot_id,
+                       &DataPlayer::right_slot_id, &DataPlayer::leg_slot_id}) {
+    DataPlayer robot = Robot();
+    (robot.*missing).reset();
+    engine::LogCapture log;
+    EXPECT_FALSE(xml.AddPlayer(robot, "Rusty", 3));
+    EXPECT_TRUE(log.Contains("Rusty.xml", engine::LogLevel::Error));
+    EXPECT_EQ(ReadFile(xml.XmlDir_Path() / "Rusty.xml"), before);
+  }
+}
+
+TEST_F(PlayerXmlManagerTest, APlantedTemporaryLinkIsNeverFollowed) {
+  PlayerXmlManager xml(base);
+  ASSERT_TRUE(xml.Init("Rusty"));
+  const fs::path outside = base / "outside.txt";
+  std::ofstream(outside) << "keep";
+  // The name the writer once used for its temporary file.
+  fs::create_symlink(outside, xml.XmlDir_Path() / "Rusty.xml.tmp");
+  ASSERT_TRUE(xml.AddPlayer(Robot(), "Rusty", 3));
+  EXPECT_EQ(ReadFile(outside), "keep");
+  EXPECT_EQ(xml.GetStageNumFromXml("Rusty"), 3);
+  EXPECT_FALSE(fs::is_symlink(xml.XmlDir_Path() / "Rusty.xml"));
+  std::size_t left = 0;
+  for (const auto& entry : fs::directory_iterator(xml.XmlDir_Path()))
+    left += entry.path().extension() == ".tmp" && !entry.is_symlink();
+  EXPECT_EQ(left, 0u) << "no temporary file is left behind";
 }
 
 }  // namespace

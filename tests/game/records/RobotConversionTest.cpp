@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
+#include "game/records/DataBase.h"
 #include "game/records/RobotConversion.h"
 #include "support/DataSetTemplates.h"
 
@@ -121,6 +124,53 @@ TEST_F(RobotConversionTest, ANameThatLoadsNothingBecomesAnEmptyPlace) {
     EXPECT_FALSE(back->program[7].actions[5].Then);
     EXPECT_EQ(back->program[7].actions[5].Thenp, 0);
   }
+}
+
+TEST_F(RobotConversionTest, ANameOfTheWrongKindLeavesItsPlaceEmptyWithALine) {
+  DataBase catalogue;
+  ASSERT_TRUE(catalogue.LoadFile(
+      std::string(KESTROM_DATA_DIR) + "/catalogue.json",
+      [&](const std::string& name) { return data.lookup.Load(name).has_value(); }));
+  const TemplateLookup kinds(&data.resources, &catalogue);
+  struct Case {
+    const char* place;
+    const char* name;
+    std::function<void(Robot&, const char*)> put;
+    std::function<bool(const DataPlayer&)> filled;
+  };
+  const Case cases[] = {
+      {"Body", "Robot_Player2", [](Robot& r, const char* n) { r.Body = n; },
+       [](const DataPlayer& d) { return d.body_slot_id.has_value(); }},
+      {"Body", "Arena", [](Robot& r, const char* n) { r.Body = n; },
+       [](const DataPlayer& d) { return d.body_slot_id.has_value(); }},
+      {"LeftArm", "IfPart_HPLess", [](Robot& r, const char* n) { r.LeftArm = n; },
+       [](const DataPlayer& d) { return d.left_slot_id.has_value(); }},
+      {"Head", "Body_1", [](Robot& r, const char* n) { r.Head = n; },
+       [](const DataPlayer& d) { return d.head_slot_id.has_value(); }},
+      {"Back", "Weapon_Plank", [](Robot& r, const char* n) { r.Back = n; },
+       [](const DataPlayer& d) { return d.back_slot_id.has_value(); }},
+      {"If3", "ThenPart_MoveForward", [](Robot& r, const char* n) { r.program[2].If = n; },
+       [](const DataPlayer& d) { return d.rules[2].AI_If_slot_id.has_value(); }},
+      {"If81", "Leg_1", [](Robot& r, const char* n) { r.program[7].If1 = n; },
+       [](const DataPlayer& d) { return d.rules[7].AI_If_slot1_id.has_value(); }},
+      {"Then26", "IfPart_HPLess", [](Robot& r, const char* n) { r.program[1].actions[5].Then = n; },
+       [](const DataPlayer& d) { return (*d.rules[1].AI_then_slot_id)[5].has_value(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    Robot robot = FullRobot();
+    c.put(robot, c.name);
+    engine::LogCapture log;
+    const DataPlayerPtr record = RobotToData(robot, kinds);
+    EXPECT_FALSE(c.filled(*record));
+    EXPECT_TRUE(
+        log.Contains(fmt::format("{}: \"{}\" is no", c.place, c.name), engine::LogLevel::Warning));
+  }
+  // Every name of the full robot is of its place's kind: nothing is dropped.
+  engine::LogCapture log;
+  const DataPlayerPtr full = RobotToData(FullRobot(), kinds);
+  EXPECT_TRUE(DataToRobot(*full));
+  EXPECT_FALSE(log.Contains("is no", engine::LogLevel::Warning));
 }
 
 TEST_F(RobotConversionTest, AnUnsetRobotGivesSixEmptyEntriesPerRule) {
