@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -34,6 +35,10 @@ inline std::string Read(const Json& j, bool& out, const PathResolver&) {
 
 inline std::string Read(const Json& j, int& out, const PathResolver&) {
   if (j.is_number_integer()) {
+    // A large unsigned number must not read as a negative one.
+    if (j.is_number_unsigned() &&
+        j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+      return "integer out of range";
     const auto v = j.get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
       return "integer out of range";

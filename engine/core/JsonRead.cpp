@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -36,6 +38,19 @@ std::optional<std::size_t> FindTooDeep(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<int> JsonInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(number);
+}
+
 JsonRead ReadJsonText(std::string_view text) {
   if (const std::optional<std::size_t> at = FindTooDeep(text)) {
     return {{},
@@ -53,8 +68,10 @@ JsonRead ReadJsonText(std::string_view text) {
 JsonRead ReadJsonFile(const std::filesystem::path& file) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found ||
+      error == std::errc::no_such_file_or_directory)
+    return {{}, "does not exist", true};
   if (error) return {{}, fmt::format("cannot be read ({})", error.message())};
-  if (!std::filesystem::exists(status)) return {{}, "does not exist", true};
   if (!std::filesystem::is_regular_file(status)) return {{}, "is not a regular file"};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{}, fmt::format("cannot be opened ({})", std::strerror(errno))};

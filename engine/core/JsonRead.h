@@ -30,6 +30,10 @@ std::optional<std::size_t> FindTooDeep(std::string_view text);
 // the text itself (it may hold a password).
 JsonRead ReadJsonText(std::string_view text);
 
+// The int a JSON integer holds, or none when it is no integer or lies outside the int range. A
+// large unsigned number is compared as such: 18446744073709551615 is out of range, never -1.
+std::optional<int> JsonInt(const nlohmann::json& value);
+
 // Reads and parses a file. A file that cannot be opened or read says so, apart from malformed text.
 JsonRead ReadJsonFile(const std::filesystem::path& file);
 

@@ -102,7 +102,8 @@ void ActionCard::ThenPartOK() {
       SendToRoot(msg::DirRotation, rot);
       break;
     case ActionCommand::TurnLeft:
-      SendToRoot(msg::DirRotation, -rot);
+      // Negated as a float: -(-2147483648) has no int.
+      SendToRoot(msg::DirRotation, -static_cast<float>(rot));
       break;
     case ActionCommand::ResetTurn:
       SendToRoot(msg::DirRotation, resetRot);
@@ -144,7 +145,7 @@ void ActionCard::ViewButtonPara() {
 void ActionCard::ChangePara() {
   if (kind_.parameter == ActionParameter::None) return;
   int& parameter = ParameterField();
-  parameter = static_cast<int>(kind_.step.Next(static_cast<float>(parameter)));
+  parameter = SaturatedInt(kind_.step.Next(static_cast<float>(parameter)));
   card_editing::SendParameter(object(), parameter);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Value.h"
@@ -9,6 +11,17 @@ class Object;
 }
 
 namespace kestrom {
+
+// Card parameters come from records and may be any int; arithmetic on them is done in a wider
+// type and brought back with this: clamped to the int range, NaN as 0.
+constexpr int SaturatedInt(double value) {
+  if (!(value == value)) return 0;
+  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
 
 // How the garage editor steps a card's parameter on each tap: add `step`, and a result above
 // `above` starts over at `wrapTo`.

@@ -51,16 +51,16 @@ float ConditionCard::Parameter() const {
   return 0.0f;
 }
 
-void ConditionCard::SetParameter(float parameter) {
+void ConditionCard::SetParameter(double parameter) {
   switch (kind_.parameter) {
     case ConditionParameter::Value:
-      value = parameter;
+      value = static_cast<float>(parameter);
       break;
     case ConditionParameter::Distance:
-      distance = static_cast<int>(parameter);
+      distance = SaturatedInt(parameter);
       break;
     case ConditionParameter::Time:
-      time = static_cast<int>(parameter);
+      time = SaturatedInt(parameter);
       break;
     case ConditionParameter::None:
       break;
@@ -101,10 +101,10 @@ void ConditionCard::LookUpClock() {
 void ConditionCard::Para(int parameter) {
   if (kind_.parameter == ConditionParameter::None) return;
   if (kind_.ignoresZeroPara) {
-    if (parameter != 0) SetParameter(static_cast<float>(parameter));
+    if (parameter != 0) SetParameter(parameter);
     return;
   }
-  if (hasPara) SetParameter(static_cast<float>(parameter));
+  if (hasPara) SetParameter(parameter);
 }
 
 int ConditionCard::ReturnGroupNum() {

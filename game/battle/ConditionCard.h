@@ -53,7 +53,7 @@ class ConditionCard : public engine::Component {
   static void DescribeCard(engine::ComponentDescriptor<T>& d, const ConditionKind& kind);
 
  private:
-  void SetParameter(float parameter);
+  void SetParameter(double parameter);
   bool HasCapability(const CoreIfGroup& group) const;
   void LookUpClock();
   // The measured quantity; empty when something it needs was not found.

@@ -25,7 +25,21 @@ void Unmark(std::vector<BagItem>& list) {
 
 }  // namespace
 
-BagManager::BagManager() : aiBuild(kBuildSlots), gearBuild(kBuildSlots) {}
+namespace {
+
+// An empty slot as the scene gives it: ID 0 and an empty name, so that a first save sends
+// "Name":"" rather than null.
+template <typename Build>
+std::vector<Build> EmptySlots() {
+  Build empty;
+  empty.Name = std::string();
+  return std::vector<Build>(BagManager::kBuildSlots, empty);
+}
+
+}  // namespace
+
+BagManager::BagManager()
+    : aiBuild(EmptySlots<DataAIBuild>()), gearBuild(EmptySlots<DataGearBuild>()) {}
 
 void BagManager::Describe(engine::ComponentDescriptor<BagManager>& d) {
   d.Field("dataBase", &BagManager::dataBase)

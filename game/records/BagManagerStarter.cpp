@@ -14,9 +14,7 @@ namespace {
 using Json = nlohmann::json;
 
 bool IsInt(const Json& value) {
-  if (!value.is_number_integer()) return false;
-  const auto v = value.get<long long>();
-  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+  return engine::JsonInt(value).has_value();
 }
 
 // The starter kit is our own data, but a slip in it must show as a clear line, not a crash.

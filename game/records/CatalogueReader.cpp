@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace kestrom {
@@ -27,9 +28,8 @@ class RowFields {
   }
   void Int(const char* key, int& out) {
     if (const Json* v = Member(key)) {
-      if (v->is_number_integer() && v->get<long long>() >= INT32_MIN &&
-          v->get<long long>() <= INT32_MAX)
-        out = static_cast<int>(v->get<long long>());
+      if (const std::optional<int> number = engine::JsonInt(*v))
+        out = *number;
       else
         Fault(key, "a whole number in the int range");
     }

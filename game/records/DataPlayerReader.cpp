@@ -1,5 +1,6 @@
 #include "game/records/DataPlayerReader.h"
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 
@@ -23,8 +24,9 @@ class RecordFields {
   void Int(const Json& object, const char* key, int& out) const {
     auto it = object.find(key);
     if (it == object.end()) return;
-    if (!IsInt(*it)) return Fault(key, "a whole number in the int range");
-    out = it->get<int>();
+    const std::optional<int> number = engine::JsonInt(*it);
+    if (!number) return Fault(key, "a whole number in the int range");
+    out = *number;
   }
   void Bool(const Json& object, const char* key, bool& out) const {
     auto it = object.find(key);
@@ -61,18 +63,14 @@ class RecordFields {
     }
     if (given->size() != ids.size()) Fault("AI_then_slot_para", "as long as AI_then_slot_id");
     for (std::size_t i = 0; i < ids.size() && i < given->size(); ++i) {
-      if (IsInt((*given)[i]))
-        params[i] = (*given)[i].get<int>();
+      if (const std::optional<int> number = engine::JsonInt((*given)[i]))
+        params[i] = *number;
       else
         Fault("AI_then_slot_para", "whole numbers");
     }
   }
 
  private:
-  static bool IsInt(const Json& v) {
-    return v.is_number_integer() && v.get<long long>() >= INT32_MIN &&
-           v.get<long long>() <= INT32_MAX;
-  }
   std::optional<TemplateRef> TemplateFromName(const std::string& name, const char* key,
                                               InventoryTypeCode kind) const {
     if (!templates_.Load(name)) {

@@ -2,6 +2,7 @@
 
 #include "BagWorld.h"
 #include "engine/core/Log.h"
+#include "game/records/RecordCodec.h"
 
 namespace kestrom {
 namespace {
@@ -232,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GearLoadCase{"left arm negative", 0, -1, 2, 0, 0, 0, false, 0, 0},
                       GearLoadCase{"right arm beyond", 0, 1, 3, 0, 0, 0, false, 0, 0},
                       GearLoadCase{"leg beyond the list", 0, 1, 2, 2, 0, 0, false, 0, 0}));
+
+TEST_F(SavedBuildsTest, ANewSlotIsSavedWithAnEmptyNameNotNull) {
+  const BagManager fresh;
+  for (const DataAIBuild& slot : fresh.aiBuild) EXPECT_EQ(slot.Name, "");
+  for (const DataGearBuild& slot : fresh.gearBuild) EXPECT_EQ(slot.Name, "");
+  bag->DataToAIBuild(0);
+  bag->DataToGearBuild(0);
+  const std::string program = WriteRecord(BagManager::DataAIBuildToAiBuild(bag->aiBuild[0]));
+  const std::string build = WriteRecord(BagManager::DataGearBuildToGearBuild(bag->gearBuild[0]));
+  EXPECT_NE(program.find(R"("Name":"")"), std::string::npos) << program;
+  EXPECT_NE(build.find(R"("Name":"")"), std::string::npos) << build;
+}
 
 }  // namespace
 }  // namespace kestrom

@@ -34,6 +34,9 @@ TEST(CatalogueReader, BadRowsStayInPlaceAsInertRows) {
       {"field of the wrong type", json{{"attachment", "Other"}, {"score", "ten"}}, "must be"},
       {"fractional int", json{{"attachment", "Other"}, {"price", 1.5}}, "must be"},
       {"int past the int range", json{{"attachment", "Other"}, {"star", 1LL << 40}}, "must be"},
+      // The largest unsigned 64-bit number, which a signed read would take for -1.
+      {"unsigned past the int range",
+       json{{"attachment", "Other"}, {"price", 18446744073709551615ULL}}, "must be"},
       {"not an object", json::array({1, 2}), "not an object"},
   };
   for (const Case& c : cases) {
