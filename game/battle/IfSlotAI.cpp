@@ -30,7 +30,6 @@ void IfSlotAI::Describe(engine::ComponentDescriptor<IfSlotAI>& d) {
       .Field("ifType", &IfSlotAI::ifType)
       .Field("if0OK", &IfSlotAI::if0OK)
       .Field("if1OK", &IfSlotAI::if1OK)
-      .Operation(msg::Test, &IfSlotAI::Test)
       .Operation("IfOK", &IfSlotAI::IfOK)
       .Operation("IfNoOK", &IfSlotAI::IfNoOK);
 }

@@ -26,18 +26,6 @@ std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2));
-}
-
 // Reads exactly `count` decimal digits at `pos`, advancing it.
 bool ReadDigits(std::string_view text, std::size_t& pos, int count, int& out) {
   if (pos + count > text.size()) return false;
@@ -56,23 +44,6 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   ++pos;
   return true;
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// Moves `time` by `minutes`, across day, month and year bounds.
-std::optional<DateTime> ShiftMinutes(DateTime time, int minutes) {
-  std::int64_t minuteOfDay = time.hour * 60 + time.minute + minutes;
-  const std::int64_t dayShift = FloorDiv(minuteOfDay, 1440);
-  minuteOfDay -= dayShift * 1440;
-  CivilFromDays(DaysFromCivil(time.year, time.month, time.day) + dayShift, time.year, time.month,
-                time.day);
-  if (time.year < 1 || time.year > 9999) return std::nullopt;
-  time.hour = static_cast<int>(minuteOfDay / 60);
-  time.minute = static_cast<int>(minuteOfDay % 60);
-  return time;
 }
 
 }  // namespace
@@ -105,7 +76,10 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     for (int i = digits; i < 7; ++i) time.ticks *= 10;
   }
   if (pos == text.size()) return time;
-  if (text[pos] == 'Z' && pos + 1 == text.size()) return time;
+  if (text[pos] == 'Z' && pos + 1 == text.size()) {
+    time.offsetMinutes = 0;
+    return time;
+  }
   if (text[pos] != '+' && text[pos] != '-') return std::nullopt;
   const int sign = text[pos] == '-' ? -1 : 1;
   ++pos;
@@ -116,7 +90,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
       offsetMinutes > 59) {
     return std::nullopt;
   }
-  return ShiftMinutes(time, -sign * (offsetHours * 60 + offsetMinutes));
+  time.offsetMinutes = sign * (offsetHours * 60 + offsetMinutes);
+  return time;
 }
 
 std::string FormatDateTime(const DateTime& time) {
@@ -128,7 +103,22 @@ std::string FormatDateTime(const DateTime& time) {
     text += '.';
     text += fraction;
   }
+  if (time.offsetMinutes) {
+    const int offset = *time.offsetMinutes;
+    if (offset == 0) {
+      text += 'Z';
+    } else {
+      const int magnitude = offset < 0 ? -offset : offset;
+      text += fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    }
+  }
   return text;
+}
+
+std::int64_t SecondsSinceEpoch(const DateTime& time) {
+  const std::int64_t days = DaysFromCivil(time.year, time.month, time.day) - DaysFromCivil(1, 1, 1);
+  return days * 86400 + time.hour * 3600 + time.minute * 60 + time.second -
+         std::int64_t{time.offsetMinutes.value_or(0)} * 60;
 }
 
 }  // namespace kestrom

@@ -7,6 +7,7 @@
 #include "game/common/Buff.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/DelayedNames.h"
+#include "game/common/LocalText.h"
 
 namespace kestrom {
 
@@ -21,8 +22,10 @@ void UIItemBuff::Describe(engine::ComponentDescriptor<UIItemBuff>& d) {
 }
 
 void UIItemBuff::InitBuff(const Buff& buff) {
-  // The hint text is shown as the catalogue stores it.
-  if (auto* label = ComponentOn<engine::ui::UILabel>(desLabel)) label->SetText(buff._hintText);
+  // The catalogue stores a localization key ("Buff_Hint_Oil"); plain text has no entry and shows
+  // as it is.
+  hintText = buff._hintText;
+  ShowHintText();
   if (auto* icon = ComponentOn<engine::ui::UISprite>(buffIcon)) {
     icon->SetAtlas(buff._iconAtlas);
     icon->SetSpriteName(buff._iconName);
@@ -31,7 +34,14 @@ void UIItemBuff::InitBuff(const Buff& buff) {
   if (engine::Object* hint = buffHint.get()) hint->SetActive(false);
 }
 
+void UIItemBuff::ShowHintText() {
+  if (auto* label = ComponentOn<engine::ui::UILabel>(desLabel))
+    label->SetText(LocalText(world(), hintText));
+}
+
 void UIItemBuff::Click() {
+  // Looked up again at display: the language may have changed since the buff came.
+  ShowHintText();
   if (engine::Object* hint = buffHint.get()) hint->SetActive(true);
   if (auto* fade = ComponentOn<engine::ui::UIAlphaTween>(buffHint)) fade->ResetToBeginning();
   // Every tap schedules its own hide: the first of several quick taps decides when it goes.

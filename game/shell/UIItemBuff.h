@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
@@ -24,6 +26,11 @@ class UIItemBuff : public engine::Component {
   engine::ObjectHandle desLabel;  // label
   engine::ObjectHandle buffHint;  // with an alpha tween
   engine::ObjectHandle buffIcon;  // sprite
+
+ private:
+  void ShowHintText();
+
+  std::string hintText;  // the buff's hint: a localization key, or plain text
 };
 
 }  // namespace kestrom

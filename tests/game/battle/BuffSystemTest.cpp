@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 #include "game/common/ComponentOn.h"
+#include "game/common/LocalText.h"
 #include "game/common/MessageNames.h"
 #include "game/shell/UIItemBuff.h"
 #include "support/BattleArena.h"
@@ -217,7 +218,10 @@ TEST_F(BuffSystemTest, TheIconRowShowsOneItemPerBuffInListOrder) {
     EXPECT_FLOAT_EQ(item->localPosition().x, 60.0f * static_cast<float>(i));
     auto* icon = item->GetComponent<UIItemBuff>();
     ASSERT_NE(icon, nullptr);
+    // The catalogue's hint key, shown as its localized text.
     EXPECT_EQ(ComponentOn<engine::ui::UILabel>(icon->desLabel)->text(),
+              LocalText(world, buffs().buffList[i]._hintText));
+    EXPECT_NE(ComponentOn<engine::ui::UILabel>(icon->desLabel)->text(),
               buffs().buffList[i]._hintText);
   }
   buffs().RemoveAllBuff();

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "CardArena.h"
 #include "game/battle/ConditionCard.h"
 #include "game/battle/ThenSlotAI.h"
+#include "support/CardArena.h"
 
 namespace kestrom::testing {
 namespace {

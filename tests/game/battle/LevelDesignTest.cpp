@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/LevelDesign.h"
-#include "tests/game/records/DataSetFixture.h"
+#include "support/DataSetTemplates.h"
 
 namespace kestrom {
 namespace {

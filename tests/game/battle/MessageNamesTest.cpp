@@ -47,6 +47,8 @@ const Receiver kReceivers[] = {
     {"WeaponLeg", {}, {}},
     {"WeaponHead", {}, {}},
     {"CoreIfGroup", {}, {}},
+    // The card program calls a rule's test directly; only condition cards answer "Test".
+    {"IfSlotAI", {}, {}},
     {"UIRobotInfo", {}, {delayed::DisableLeftEnHint, delayed::DisableRightEnHint}},
     {"UIHeadHint", {}, {delayed::DisableHint}},
     {"UIItemBuff", {}, {delayed::DisableHint}},
