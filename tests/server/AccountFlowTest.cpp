@@ -292,7 +292,11 @@ std::string FileBytes(const std::filesystem::path& file) {
 
 TEST_F(AccountFlowTest, ASuccessfulLoginIsRememberedThePasswordOnlyInTheCredentialStore) {
   const std::string password = "Remember-me-77";
+  engine::LogCapture log;
   ASSERT_TRUE(RegisterAndLogin("pilot", password));
+  for (const engine::LogEntry& entry : log.Entries()) {
+    EXPECT_EQ(entry.text.find(password), std::string::npos) << entry.text;
+  }
   EXPECT_EQ(settings->GetString("Name"), "pilot");
   EXPECT_EQ(credentials->Recall("Password"), password);
   const std::string file = FileBytes(settingsFile);
