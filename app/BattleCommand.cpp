@@ -8,6 +8,7 @@
 #include "app/DataFolderOption.h"
 #include "app/DecimalText.h"
 #include "app/RobotSource.h"
+#include "app/WindowedBattle.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "game/shell/BattleSession.h"
@@ -16,7 +17,8 @@ namespace kestrom {
 
 CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::string& builtInData) {
   CLI::App* battle = app.add_subcommand(
-      "battle", "Run one Normal battle headless: the player's robot against the enemy");
+      "battle",
+      "Run one Normal battle, headless or in a window: the player's robot against the enemy");
   battle
       ->add_option("--player", options.player,
                    "the player's robot: a Robot record file (JSON wire form) or level:N")
@@ -60,6 +62,15 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::str
       ->capture_default_str();
   battle->add_flag("--json", options.json, "print the result as one JSON object");
   AddDataFolderOption(*battle, options.data, builtInData);
+  battle->add_flag("--window", options.window,
+                   "watch the battle in a window in real time (keys 1 and 3: speed, Esc: quit)");
+  battle->add_option("--screenshot", options.screenshot,
+                     "write a PNG of the frame at --screenshot-at (needs a display)");
+  battle
+      ->add_option("--screenshot-at", options.screenshotAt,
+                   "game seconds from the start of the frame to write")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   return *battle;
 }
 
@@ -135,7 +146,12 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   // The rules panel has set the speed to 1 by now.
   if (options.speed != 1) session.SetSpeed(options.speed);
 
-  const BattleOutcome outcome = session.Run(options.maxSeconds);
+  BattleOutcome outcome;
+  if (WantsDrawing(options)) {
+    if (!RunDrawnBattle(session, options, outcome, &why)) return Fail(why);
+  } else {
+    outcome = session.Run(options.maxSeconds);
+  }
   PrintResult(outcome, options.json);
   return outcome.end == BattleEnd::Unfinished ? kBattleUnfinished : kBattleVerdict;
 }

@@ -18,6 +18,10 @@ struct BattleOptions {
   double maxSeconds = 120.0;
   bool json = false;
   std::string data;  // --data; empty when not given
+  // Watch it in a window, in real time; or draw the frame at `screenshotAt` into a PNG.
+  bool window = false;
+  std::string screenshot;
+  double screenshotAt = 0.0;
 };
 
 // Exit statuses of `kestrom battle`.

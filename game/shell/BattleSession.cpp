@@ -114,11 +114,17 @@ RobotState BattleSession::StateOf(int side) const {
 }
 
 BattleOutcome BattleSession::Run(double maxSeconds) {
+  return Run(maxSeconds, {});
+}
+
+BattleOutcome BattleSession::Run(double maxSeconds,
+                                 const std::function<bool(double elapsed)>& afterFrame) {
   BattleOutcome outcome;
   PlayerManager& pm = players();
   const int verdictsBefore = pm.verdictCount;
   while (pm.verdictCount == verdictsBefore && world_->time().now() - startedAt_ < maxSeconds) {
     world_->Frame(kFrameDelta);
+    if (afterFrame && !afterFrame(world_->time().now() - startedAt_)) break;
   }
   const UICountDownTime* clock = Clock();
   const double remaining = clock ? clock->CountDownTime : 60.0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ class BattleSession {
   void SetSpeed(int speed);
   // Steps frames until a verdict or until `maxSeconds` of game time since Start have passed.
   BattleOutcome Run(double maxSeconds);
+  // The same run, calling `afterFrame` with the game seconds since Start after every frame (a
+  // window draws then); a false answer stops the run there, as unfinished unless a verdict came.
+  BattleOutcome Run(double maxSeconds, const std::function<bool(double elapsed)>& afterFrame);
 
  private:
   UICountDownTime* Clock() const;

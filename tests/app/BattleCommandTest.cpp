@@ -63,6 +63,25 @@ TEST(BattleCommandTest, JsonNamesTheLoserTheReasonTheTimeAndBothRobots) {
   }
 }
 
+// Drawing needs a display; the refusal comes before anything is drawn, with a way out.
+TEST(BattleCommandTest, DrawingWithoutADisplayIsRefusedWithAHint) {
+  for (const char* drawing : {"--window", "--screenshot unused.png"}) {
+    SCOPED_TRACE(drawing);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(KESTROM_BIN) +
+                                " battle --max-seconds 1 " + drawing + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
+    const int raw = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
+  }
+}
+
 TEST(BattleCommandTest, ReachingTheBoundWithoutAVerdictIsUnfinished) {
   const Finished run = Kestrom("battle --json --max-seconds 2");
   EXPECT_EQ(run.status, 3);

@@ -1,0 +1,90 @@
+#include "app/WindowedBattle.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/window/SceneRenderer.h"
+#include "engine/window/Window.h"
+
+namespace kestrom {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrameWall = std::chrono::duration_cast<Clock::duration>(
+    std::chrono::duration<double>(BattleSession::kFrameDelta));
+constexpr auto kResultShown = std::chrono::seconds(3);
+
+}  // namespace
+
+bool RunDrawnBattle(BattleSession& session, const BattleOptions& options, BattleOutcome& outcome,
+                    std::string* why) {
+  engine::window::WindowOptions windowOptions;
+  windowOptions.hidden = !options.window;
+  auto window = engine::window::Window::Open(windowOptions, why);
+  if (!window) return false;
+  auto renderer = engine::window::SceneRenderer::Create(why);
+  if (!renderer) return false;
+
+  bool screenshotDone = options.screenshot.empty();
+  bool screenshotFailed = false;
+  const auto drawFrame = [&] {
+    window->BeginFrame();
+    renderer->Draw(session.world(), window->size());
+  };
+  const auto takeScreenshot = [&] {
+    drawFrame();
+    screenshotFailed = !window->WriteScreenshot(options.screenshot);
+    screenshotDone = true;
+  };
+
+  bool quit = false;
+  Clock::time_point nextFrame = Clock::now();
+  outcome = session.Run(options.maxSeconds, [&](double elapsed) {
+    if (!screenshotDone && elapsed + 1e-9 >= options.screenshotAt) takeScreenshot();
+    if (!options.window) return true;
+    const engine::window::WindowInput input = window->Poll();
+    if (input.quit) quit = true;
+    for (const engine::window::WindowKey key : input.keys) {
+      if (key == engine::window::WindowKey::Escape) quit = true;
+      if (key == engine::window::WindowKey::Digit1) session.SetSpeed(1);
+      if (key == engine::window::WindowKey::Digit3) session.SetSpeed(3);
+    }
+    drawFrame();
+    window->Present();
+    // The wall clock only decides when the next frame runs; frames are never merged.
+    nextFrame += kFrameWall;
+    const Clock::time_point now = Clock::now();
+    if (nextFrame > now) {
+      std::this_thread::sleep_until(nextFrame);
+    } else {
+      nextFrame = now;
+    }
+    return !quit;
+  });
+
+  if (!screenshotDone) {
+    fmt::print(stderr,
+               "kestrom battle: the battle ended before {} s; the screenshot is its last frame\n",
+               options.screenshotAt);
+    takeScreenshot();
+  }
+  if (screenshotFailed)
+    fmt::print(stderr, "kestrom battle: could not write {}\n", options.screenshot);
+
+  if (options.window && !quit) {
+    const Clock::time_point until = Clock::now() + kResultShown;
+    while (Clock::now() < until) {
+      const engine::window::WindowInput input = window->Poll();
+      if (input.quit || !input.keys.empty()) break;
+      drawFrame();
+      window->Present();
+      std::this_thread::sleep_for(kFrameWall);
+    }
+  }
+  return true;
+}
+
+}  // namespace kestrom

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+class Camera;
+}  // namespace engine
+
+namespace engine::window {
+
+// Draws every active object's looks from the scene's active camera (shake included), with one
+// directional light and an ambient term. Instances are batched per primitive kind; the lists
+// keep their storage between frames, so a warm frame allocates nothing.
+class SceneRenderer {
+ public:
+  // Null, with the reason, when the shaders do not build.
+  static std::optional<SceneRenderer> Create(std::string* why);
+  SceneRenderer(SceneRenderer&& other) noexcept;
+  SceneRenderer& operator=(SceneRenderer&&) = delete;
+  SceneRenderer(const SceneRenderer&) = delete;
+  ~SceneRenderer();
+
+  // Draws the world into the bound framebuffer of `viewport` pixels. False without a camera.
+  bool Draw(const World& world, glm::ivec2 viewport);
+  // Where a world point lands on the last drawn frame, in pixels from the top left; empty when
+  // it is behind the camera.
+  std::optional<glm::vec2> Project(const glm::vec3& point) const;
+
+ private:
+  SceneRenderer() = default;
+
+  struct Instance {
+    glm::mat4 model;
+    glm::vec3 colour;
+  };
+  struct Mesh {
+    unsigned vao = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    unsigned instanceBuffer = 0;
+    int indexCount = 0;
+  };
+  enum Kind { kBox, kSphere, kCylinder, kKinds };
+
+  void Collect(const World& world);
+  void Flush(int kind);
+
+  unsigned program_ = 0;
+  int viewProjection_ = -1;
+  std::array<Mesh, kKinds> meshes_{};
+  std::array<std::vector<Instance>, kKinds> instances_;
+  glm::mat4 lastViewProjection_{1.0f};
+  glm::ivec2 lastViewport_{0};
+};
+
+// The camera the scene is seen from: the first active one.
+const Camera* ActiveCamera(const World& world);
+
+}  // namespace engine::window

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine::window {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  // A hidden window still draws (into its own framebuffer): screenshots and tests use it.
+  bool hidden = false;
+  std::string title = "Kestrom";
+};
+
+// Keys the window reports; the rest are ignored.
+enum class WindowKey { Escape, Digit1, Digit3, Outlines };
+
+struct WindowInput {
+  bool quit = false;
+  std::vector<WindowKey> keys;
+};
+
+// An SDL2 window with an OpenGL 3.3 core context. Every frame draws into an offscreen
+// framebuffer of the window's size, which a visible window then shows, so a hidden window's
+// pixels are as defined as a shown one's.
+class Window {
+ public:
+  // Null, with the reason in `why`, when there is no display or no usable OpenGL.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* why);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  glm::ivec2 size() const { return {width_, height_}; }
+  // Makes the offscreen framebuffer the drawing target and clears it.
+  void BeginFrame();
+  // Shows the frame (visible windows only).
+  void Present();
+  // Events since the last call.
+  WindowInput Poll();
+  // The drawn frame as RGBA, top row first.
+  std::vector<std::uint8_t> ReadPixels() const;
+  // Writes the drawn frame as a PNG; false when the file cannot be written.
+  bool WriteScreenshot(const std::string& path) const;
+
+ private:
+  Window() = default;
+  bool CreateFramebuffer(std::string* why);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool hidden_ = false;
+  unsigned framebuffer_ = 0;
+  unsigned colour_ = 0;
+  unsigned depth_ = 0;
+};
+
+}  // namespace engine::window
