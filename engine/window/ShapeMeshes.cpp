@@ -3,8 +3,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
-#include <utility>
 #include <glm/vec3.hpp>
+#include <utility>
 
 namespace engine::window {
 
