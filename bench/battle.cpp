@@ -6,15 +6,16 @@
 
 namespace {
 
-// One battle of two designed robots through the real flow, headless with the fixed step:
-// the rules panel and its count, then frames until the verdict or the clock's end.
-void BM_FullBattle(benchmark::State& state) {
+// One battle of two level designs through the real flow, headless with the fixed step: the
+// rules panel and its count, then frames until the verdict or the clock's end. Reports game
+// seconds per wall-clock second and the process's peak memory so far.
+void RunBattles(benchmark::State& state, int playerLevel, int enemyLevel) {
   double gameSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     kestrom::BattleSession session(KESTROM_DATA_DIR, 1);
-    auto player = session.LevelRobot(0);
-    auto enemy = session.LevelRobot(1);
+    auto player = session.LevelRobot(playerLevel);
+    auto enemy = session.LevelRobot(enemyLevel);
     kestrom::User user;
     user.EnemyTodayNum = 1;
     if (!session.ready() || !player || !enemy || !session.Start(*player, *enemy, user)) {
@@ -33,7 +34,19 @@ void BM_FullBattle(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// Two plank robots: level designs 0 and 1.
+void BM_FullBattle(benchmark::State& state) {
+  RunBattles(state, 0, 1);
+}
 BENCHMARK(BM_FullBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Armed robots: level design 10 (lightning gun, magic gun, turrets) against level design 1
+// (gun and plank), so bullets, homing shots, rockets and turrets fill the arena.
+void BM_ArmedBattle(benchmark::State& state) {
+  RunBattles(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_ArmedBattle)->Args({10, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

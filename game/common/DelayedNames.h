@@ -25,4 +25,7 @@ inline constexpr char SetEnemy[] = "SetEnemy";
 inline constexpr char PlayRandomSound[] = "PlayRandomSound";
 inline constexpr char Shake[] = "Shake";
 
+// Weapon modules: the marksman weapons' shot (the flintlock's, one charge after paying).
+inline constexpr char Attack[] = "Attack";
+
 }  // namespace kestrom::delayed
