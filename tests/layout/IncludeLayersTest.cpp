@@ -21,7 +21,8 @@
 // A file may include its own level and those below. A lower level reaches an upper one through
 // the scene (a lookup by path, a named message); where the game calls an upper class directly,
 // the edge sits in a .cpp file and is listed in kUpwardEdges below. Headers never point up, and
-// engine/ never includes anything above it.
+// engine/ never includes anything above it. engine/window/ (SDL and OpenGL) is included only by
+// itself and by app/, so headless code never draws.
 namespace kestrom::testing {
 namespace {
 
@@ -116,6 +117,12 @@ std::optional<std::string> Fault(std::string_view file, std::string_view header)
   const std::optional<Level> to = LevelOf(header);
   if (!from) return "its folder has no level: add it to kFolders";
   if (!to) return "the included folder has no level: add it to kFolders";
+  // The window sits beside the headless engine: only the executables draw, so the engine and the
+  // game never need SDL or OpenGL.
+  if (header.starts_with("engine/window/") && !file.starts_with("engine/window/") &&
+      !file.starts_with("app/")) {
+    return "only engine/window itself and the executables include the window";
+  }
   if (*to <= *from) return std::nullopt;
   if (*from == Level::Engine) return "the engine never includes the game or the server";
   if (!file.ends_with(".cpp")) return "a header never includes an upper level";
@@ -172,6 +179,11 @@ TEST(IncludeLayersTest, TheRuleReadsTheLevelsAndTheTable) {
       {"engine/core/World.cpp", "game/common/MessageNames.h", false},
       {"game/battle/Arm.cpp", "server/Accounts.h", false},
       {"game/arena/Thing.cpp", "game/records/User.h", false},  // a folder without a level
+      {"engine/window/SceneRenderer.cpp", "engine/present/Camera.h", true},
+      {"app/WindowedBattle.cpp", "engine/window/Window.h", true},
+      {"engine/present/Camera.cpp", "engine/window/Window.h", false},
+      {"game/shell/BattleSession.cpp", "engine/window/SceneRenderer.h", false},
+      {"engine/window/Window.cpp", "game/shell/BattleSession.h", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(!Fault(c.file, c.header).has_value(), c.allowed) << c.file << " -> " << c.header;
