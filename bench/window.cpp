@@ -1,0 +1,70 @@
+// The battle drawn: frames per second of the same battle headless and drawn at 1280x720 into a
+// hidden window (under xvfb-run, Mesa's software renderer), so the cost of drawing shows beside
+// a headless path that never touches the window. Needs a display: run it under
+// scripts/with-display.
+#include "engine/window/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/window/SceneRenderer.h"
+#include "game/records/User.h"
+#include "game/shell/BattleSession.h"
+
+namespace {
+
+bool StartBattle(kestrom::BattleSession& session) {
+  auto player = session.LevelRobot(0);
+  auto enemy = session.LevelRobot(1);
+  kestrom::User user;
+  user.EnemyTodayNum = 1;
+  return session.ready() && player && enemy && session.Start(*player, *enemy, user);
+}
+
+// `drawn`: 0 headless, 1 drawn into the hidden window every frame.
+void BM_BattleFrames(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  std::unique_ptr<engine::window::Window> window;
+  std::optional<engine::window::SceneRenderer> renderer;
+  if (drawn) {
+    std::string why;
+    engine::window::WindowOptions options;
+    options.hidden = true;
+    window = engine::window::Window::Open(options, &why);
+    auto created = window ? engine::window::SceneRenderer::Create(&why) : std::nullopt;
+    if (!window || !created) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    renderer.emplace(std::move(*created));
+  }
+  double frames = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kestrom::BattleSession session(KESTROM_DATA_DIR, 1);
+    if (!StartBattle(session)) {
+      state.SkipWithError("the battle could not start");
+      return;
+    }
+    state.ResumeTiming();
+    session.Run(70.0, [&](double) {
+      frames += 1.0;
+      if (drawn) {
+        window->BeginFrame();
+        renderer->Draw(session.world(), window->size());
+        window->ReadPixels();  // waits for the frame, as showing it would
+      }
+      return true;
+    });
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleFrames)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
