@@ -15,6 +15,10 @@ void BoxCollider::Describe(ComponentDescriptor<BoxCollider>& d) {
   d.Field("size", &BoxCollider::size);
 }
 
+BoxCollider::ShapeFields BoxCollider::Fields() const {
+  return {size.x, size.y, size.z, 0.0f};
+}
+
 Shape BoxCollider::ShapeAt(const Pose& pose) const {
   return Box{pose.Apply(center), glm::mat3_cast(pose.rotation), glm::abs(size * pose.scale) * 0.5f};
 }

@@ -16,6 +16,7 @@ class BoxCollider : public Collider {
 
  protected:
   Shape ShapeAt(const Pose& pose) const override;
+  ShapeFields Fields() const override;
   void ReportBadSize() const override;
 };
 

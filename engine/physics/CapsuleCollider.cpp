@@ -1,6 +1,8 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
@@ -17,6 +19,10 @@ void CapsuleCollider::Describe(ComponentDescriptor<CapsuleCollider>& d) {
 int CapsuleCollider::AxisIndex() const {
   const int axis = static_cast<int>(direction);
   return axis >= 0 && axis <= 2 ? axis : 1;
+}
+
+CapsuleCollider::ShapeFields CapsuleCollider::Fields() const {
+  return {radius, height, std::bit_cast<float>(static_cast<std::int32_t>(direction)), 0.0f};
 }
 
 Shape CapsuleCollider::ShapeAt(const Pose& pose) const {

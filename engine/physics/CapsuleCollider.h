@@ -24,6 +24,7 @@ class CapsuleCollider : public Collider {
         .Field("direction", &CapsuleCollider::direction);
   }
   Shape ShapeAt(const Pose& pose) const override;
+  ShapeFields Fields() const override;
   void ReportBadSize() const override;
 
  private:

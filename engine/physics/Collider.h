@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -40,8 +41,11 @@ class Collider : public Component {
   void SetEnabled(bool on) { enabled = on; }
   // Started, switched on and in an active part of the tree.
   bool Participates() const;
-  // The volume in world space at the object's current pose.
-  Shape WorldShape() const;
+  // The volume in world space at the object's current pose, kept between steps until that pose
+  // or one of the collider's fields changes.
+  Shape WorldShape() const { return Kept().shape; }
+  // Built again from the pose now, past the kept one.
+  Shape FreshWorldShape() const;
   // The nearest object, from its own upward, marked as this collider's body; null if none.
   Object* Body() const;
 
@@ -51,11 +55,28 @@ class Collider : public Component {
 
  protected:
   virtual Shape ShapeAt(const Pose& pose) const = 0;
+  // What ShapeAt reads of the collider besides `center`, so that a change to it is noticed.
+  using ShapeFields = std::array<float, 4>;
+  virtual ShapeFields Fields() const = 0;
   // Logs sizes a template got wrong; the shape then uses the nearest sane value.
   virtual void ReportBadSize() const {}
 
  private:
   friend class PhysicsWorld;
+  // The world shape with what the contact gather asks of it, and what it was built from.
+  struct KeptShape {
+    Shape shape;
+    Aabb bounds;
+    bool finite = false;
+  };
+  // The world position, rotation and scale, `center`, then Fields().
+  using ShapeInputs = std::array<float, 17>;
+  const KeptShape& Kept() const;
+  ShapeInputs Inputs() const;
+
+  mutable KeptShape kept_;
+  mutable bool keptValid_ = false;
+  mutable ShapeInputs keptInputs_{};
   bool registered_ = false;
   mutable bool reportedNonFinite_ = false;
   // Body() is asked every step; the answer changes only with the tree's structure.

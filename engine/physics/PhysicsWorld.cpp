@@ -67,8 +67,8 @@ void PhysicsWorld::Gather() {
   participants_.clear();
   for (Collider* c : colliders_) {
     if (!c->Participates()) continue;
-    Shape shape = c->WorldShape();
-    if (!IsFinite(shape)) {
+    const Collider::KeptShape& kept = c->Kept();
+    if (!kept.finite) {
       if (!c->reportedNonFinite_) {
         LogWarning(
             "{} on \"{}\": its pose or size is not a finite number; it takes no part in "
@@ -79,7 +79,7 @@ void PhysicsWorld::Gather() {
       continue;
     }
     const Object* body = c->Body();
-    participants_.push_back({c, shape, Bounds(shape), body ? body : &c->object()});
+    participants_.push_back({c, kept.shape, kept.bounds, body ? body : &c->object()});
   }
 }
 
@@ -216,9 +216,9 @@ std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::
   std::optional<RayHit> best;
   for (Collider* c : colliders_) {
     if (!c->Participates()) continue;
-    const Shape shape = c->WorldShape();
-    if (!IsFinite(shape)) continue;
-    const std::optional<float> t = RayEntry(shape, origin, unit);
+    const Collider::KeptShape& kept = c->Kept();
+    if (!kept.finite) continue;
+    const std::optional<float> t = RayEntry(kept.shape, origin, unit);
     if (!t || *t > maxDistance || (best && *t >= best->distance)) continue;
     best = RayHit{c, c->object().handle(), origin + unit * *t, *t};
   }
@@ -234,8 +234,8 @@ void PhysicsWorld::CollectSolids(const Aabb& region, const Collider& self,
       continue;
     const Object* body = c->Body();
     if ((body ? body : &c->object()) == selfBody) continue;
-    Shape shape = c->WorldShape();
-    if (IsFinite(shape) && Bounds(shape).Overlaps(region)) out.push_back(shape);
+    const Collider::KeptShape& kept = c->Kept();
+    if (kept.finite && kept.bounds.Overlaps(region)) out.push_back(kept.shape);
   }
 }
 

@@ -15,6 +15,10 @@ void SphereCollider::Describe(ComponentDescriptor<SphereCollider>& d) {
   d.Field("radius", &SphereCollider::radius);
 }
 
+SphereCollider::ShapeFields SphereCollider::Fields() const {
+  return {radius, 0.0f, 0.0f, 0.0f};
+}
+
 Shape SphereCollider::ShapeAt(const Pose& pose) const {
   const glm::vec3 s = glm::abs(pose.scale);
   return Sphere{pose.Apply(center), std::max(radius, 0.0f) * std::max({s.x, s.y, s.z})};

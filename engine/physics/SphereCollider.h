@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
 
  protected:
   Shape ShapeAt(const Pose& pose) const override;
+  ShapeFields Fields() const override;
   void ReportBadSize() const override;
 };
 
