@@ -1,6 +1,9 @@
-# Warnings as errors on our own code only.
+# -Wall -Wextra on our own code always; as errors where KESTROM_WERROR is on.
 function(kestrom_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KESTROM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Component classes register themselves from static initialisers, so the whole archive is

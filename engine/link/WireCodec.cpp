@@ -15,9 +15,9 @@ static_assert(std::endian::native == std::endian::little,
 template <typename T>
 void AppendPlain(std::vector<std::uint8_t>& out, T value) {
   static_assert(std::is_trivially_copyable_v<T>);
-  std::uint8_t raw[sizeof(T)];
-  std::memcpy(raw, &value, sizeof(T));
-  out.insert(out.end(), raw, raw + sizeof(T));
+  const std::size_t at = out.size();
+  out.resize(at + sizeof(T));
+  std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
 void AppendValue(std::vector<std::uint8_t>& out, const ParameterValue& value) {

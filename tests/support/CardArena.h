@@ -24,6 +24,8 @@ namespace kestrom::testing {
 
 // A card with its parameter, as a robot record holds it; an empty name is an empty place.
 struct CardSpec {
+  CardSpec() = default;
+  CardSpec(std::string cardName, int parameter = 0) : name(std::move(cardName)), para(parameter) {}
   std::string name;
   int para = 0;
 };

@@ -62,11 +62,13 @@ TEST_F(KeyFileTest, OtherReadableOrDamagedFilesAreRefusedWithoutTheSecret) {
   };
   std::string otherSecret = good;
   otherSecret[otherSecret.size() - 2] = otherSecret[otherSecret.size() - 2] == '0' ? '1' : '0';
+  std::string notHex = good;
+  notHex[good.find("public ") + 7] = 'z';
   const Damage damages[] = {
       {"empty", ""},
       {"cut", good.substr(0, good.size() - 10)},
       {"trailing", good + "x"},
-      {"not hex", std::string(good).replace(good.find("public ") + 7, 1, "z")},
+      {"not hex", notHex},
       {"secret of another key", otherSecret},
       {"no header", good.substr(good.find('\n') + 1)},
   };
