@@ -24,6 +24,7 @@ void Weapon_Plank::Describe(engine::ComponentDescriptor<Weapon_Plank>& d) {
       .Field("mass", &Weapon_Plank::mass)
       .Field("effectPosition", &Weapon_Plank::effectPosition)
       .Field("hitEffect", &Weapon_Plank::hitEffect)
+      .Field("core", &Weapon_Plank::core)
       .Field("sound", &Weapon_Plank::sound)
       .Field("isReady", &Weapon_Plank::isReady)
       .Field("attackRate", &Weapon_Plank::attackRate)
