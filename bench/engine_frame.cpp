@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PathResolver.h"
 
 namespace engine {
 
 class Component;
-
-// Resolves an object path written in a template or scene to a handle.
-using PathResolver = std::function<ObjectHandle(const std::string& path)>;
 
 // Reading a field value from template JSON. Each Read returns an error text when the JSON
 // does not fit; the field then keeps its value.

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 

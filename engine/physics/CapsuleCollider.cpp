@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/common.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Shape.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/GravityBody.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/EulerAngles.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -1,5 +1,6 @@
 #include "engine/present/AudioSource.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"

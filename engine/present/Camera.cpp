@@ -1,5 +1,6 @@
 #include "engine/present/Camera.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/present/CameraShake.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 

@@ -1,5 +1,6 @@
 #include "engine/present/ParticleEffect.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 

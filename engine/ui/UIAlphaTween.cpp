@@ -1,5 +1,6 @@
 #include "engine/ui/UIAlphaTween.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIWidget.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISprite.h"

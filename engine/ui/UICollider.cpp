@@ -1,5 +1,7 @@
 #include "engine/ui/UICollider.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UICollider::Describe(ComponentDescriptor<UICollider>& d) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIEventListener.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UIEventListener::Describe(ComponentDescriptor<UIEventListener>& d) {

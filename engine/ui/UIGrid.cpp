@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UIGrid::Describe(ComponentDescriptor<UIGrid>& d) {

@@ -1,5 +1,6 @@
 #include "engine/ui/UILabel.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Utf8.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UIModal.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 namespace {
 std::uint64_t NextActivationStamp() {

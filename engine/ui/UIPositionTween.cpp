@@ -1,5 +1,7 @@
 #include "engine/ui/UIPositionTween.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UIPositionTween::Describe(ComponentDescriptor<UIPositionTween>& d) {

@@ -1,5 +1,6 @@
 #include "engine/ui/UIProgressBar.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UIScaleTween.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UIScaleTween::Describe(ComponentDescriptor<UIScaleTween>& d) {

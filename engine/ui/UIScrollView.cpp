@@ -1,5 +1,7 @@
 #include "engine/ui/UIScrollView.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UIScrollView::Scroll(const glm::vec2& delta) {

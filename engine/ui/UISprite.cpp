@@ -1,5 +1,7 @@
 #include "engine/ui/UISprite.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::ui {
 
 void UISprite::Describe(ComponentDescriptor<UISprite>& d) {

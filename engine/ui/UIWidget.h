@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 

@@ -1,5 +1,7 @@
 #include "game/battle/ActionCards.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace kestrom {
 
 KESTROM_REGISTER_COMPONENT(ThenPart_MoveForward);

@@ -1,5 +1,6 @@
 #include "game/battle/Arm.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "game/common/MessageNames.h"
 

@@ -1,5 +1,6 @@
 #include "game/battle/Back.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Keyboard.h"
 #include "game/common/MessageNames.h"

@@ -1,5 +1,7 @@
 #include "game/battle/ConditionCards.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace kestrom {
 
 KESTROM_REGISTER_COMPONENT(IfPart_HPGreater);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/common/ComponentOn.h"
 #include "game/shell/UIHeadHint.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/motion/Rotation.h"

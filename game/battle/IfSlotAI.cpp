@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/FolderListing.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #include "game/battle/Main_AI.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/IntervalClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

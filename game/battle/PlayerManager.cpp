@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,5 +1,6 @@
 #include "game/battle/WeaponBody.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/PartCore.h"
 #include "game/common/LocalText.h"

@@ -1,5 +1,6 @@
 #include "game/battle/WeaponHead.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "game/battle/CoreIfGroup.h"
 #include "game/battle/CoreSystem.h"

@@ -1,6 +1,7 @@
 #include "game/battle/Weapon_Plank.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"

@@ -1,5 +1,6 @@
 #include "game/battle/Weapon_Sword.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/present/Animator.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"

@@ -1,5 +1,6 @@
 #include "game/net/ChallengeWinRequest.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"

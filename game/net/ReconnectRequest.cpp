@@ -1,5 +1,6 @@
 #include "game/net/ReconnectRequest.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"

@@ -1,6 +1,7 @@
 #include "game/net/ServerEngine.h"
 
 #include "engine/assets/SceneManager.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"

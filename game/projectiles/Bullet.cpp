@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"

@@ -1,5 +1,6 @@
 #include "game/records/BagManager.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

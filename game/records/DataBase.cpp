@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

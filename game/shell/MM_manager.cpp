@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Localization.h"

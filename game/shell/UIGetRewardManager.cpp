@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -1,5 +1,6 @@
 #include "game/shell/UIHeadHint.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "game/common/DelayedNames.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/UIHud.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/battle/CoreSystem.h"
 #include "game/common/ComponentOn.h"

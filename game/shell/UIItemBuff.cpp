@@ -1,5 +1,6 @@
 #include "game/shell/UIItemBuff.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIAlphaTween.h"
 #include "engine/ui/UILabel.h"

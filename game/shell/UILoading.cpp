@@ -1,5 +1,6 @@
 #include "game/shell/UILoading.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UISprite.h"
 #include "game/common/ComponentOn.h"

@@ -1,5 +1,6 @@
 #include "game/shell/UIManager.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -1,5 +1,6 @@
 // The shell's side of the server link: the loading overlay and its response watchdog, the
 // reconnect screen, focus changes, and the login and registration screens.
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"

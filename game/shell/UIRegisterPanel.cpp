@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILocalize.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/CardEditing.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Object.h"

@@ -1,5 +1,6 @@
 #include "support/MessageRecorder.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/common/MessageNames.h"
 
 namespace kestrom::testing {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 

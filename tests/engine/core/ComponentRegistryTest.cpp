@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "engine/core/ComponentDescriptor.h"
 
 namespace engine::testing {
 namespace {

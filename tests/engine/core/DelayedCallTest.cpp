@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/HeadlessRunner.h"
 
 namespace engine::testing {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Recorder.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/HeadlessRunner.h"
 
 namespace engine::testing {

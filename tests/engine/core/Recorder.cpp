@@ -1,5 +1,7 @@
 #include "Recorder.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::testing {
 
 std::vector<std::string>& Journal() {

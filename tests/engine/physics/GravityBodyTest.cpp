@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/physics/GravityBody.h"
 
 namespace engine::testing {

@@ -1,5 +1,7 @@
 #include "PhysicsScene.h"
 
+#include "engine/core/ComponentDescriptor.h"
+
 namespace engine::testing {
 
 KESTROM_REGISTER_COMPONENT(ContactProbe);

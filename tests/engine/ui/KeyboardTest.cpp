@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Keyboard.h"
 

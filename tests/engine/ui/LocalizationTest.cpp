@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"

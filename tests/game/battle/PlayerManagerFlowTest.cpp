@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "game/net/ArenaWinRequest.h"
