@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

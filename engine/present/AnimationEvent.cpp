@@ -1,6 +1,9 @@
 #include "engine/present/AnimationEvent.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/PathResolver.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/PathResolver.h"
 
 namespace engine {
 

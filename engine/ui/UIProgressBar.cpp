@@ -25,6 +25,10 @@ void UIProgressBar::ShowValue() {
   }
 }
 
+void UIProgressBar::Describe(ComponentDescriptor<UIProgressBar>& d) {
+  DescribeBar(d);
+}
+
 KESTROM_REGISTER_COMPONENT(UIProgressBar);
 
 }  // namespace engine::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -13,7 +12,7 @@ namespace engine::ui {
 // sprite, that sprite's fill follows the value.
 class UIProgressBar : public Component {
  public:
-  static void Describe(ComponentDescriptor<UIProgressBar>& d) { DescribeBar(d); }
+  static void Describe(ComponentDescriptor<UIProgressBar>& d);
 
   float value() const { return value_; }
   void SetValue(float value);

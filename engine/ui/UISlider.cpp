@@ -4,6 +4,10 @@
 
 namespace engine::ui {
 
+void UISlider::Describe(ComponentDescriptor<UISlider>& d) {
+  DescribeBar(d);
+}
+
 KESTROM_REGISTER_COMPONENT(UISlider);
 
 }  // namespace engine::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/ui/UIProgressBar.h"
 
 namespace engine::ui {
@@ -8,7 +7,7 @@ namespace engine::ui {
 // A progress bar the player can drag; the value rules are the bar's.
 class UISlider : public UIProgressBar {
  public:
-  static void Describe(ComponentDescriptor<UISlider>& d) { DescribeBar(d); }
+  static void Describe(ComponentDescriptor<UISlider>& d);
 
   // A drag to `fraction` of the track.
   void DragTo(float fraction) { SetValue(fraction); }

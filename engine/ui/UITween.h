@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventList.h"

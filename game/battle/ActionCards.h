@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/battle/ActionCard.h"
 
 namespace kestrom {

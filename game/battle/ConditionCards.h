@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/battle/ConditionCard.h"
 
 namespace kestrom {

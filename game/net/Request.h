@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/link/Messages.h"
 #include "game/net/ParameterTool.h"

@@ -1,5 +1,6 @@
 #include "game/projectiles/BulletLightning.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/motion/Rotation.h"

@@ -1,6 +1,7 @@
 #include "game/projectiles/BulletTurret.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

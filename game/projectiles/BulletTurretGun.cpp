@@ -1,5 +1,6 @@
 #include "game/projectiles/BulletTurretGun.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/motion/Rotation.h"
 #include "game/projectiles/ProjectileSteps.h"
