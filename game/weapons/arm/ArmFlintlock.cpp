@@ -1,5 +1,6 @@
 #include "game/weapons/arm/ArmFlintlock.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"

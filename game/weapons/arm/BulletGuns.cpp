@@ -1,5 +1,6 @@
 #include "game/weapons/arm/BulletGuns.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/present/Animator.h"

@@ -1,5 +1,6 @@
 #include "game/weapons/back/BackCannon.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/present/CameraShake.h"

@@ -1,5 +1,6 @@
 #include "game/weapons/back/BackMiniGun.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "game/common/MessageNames.h"
 #include "game/weapons/ModuleFields.h"
 

@@ -1,5 +1,6 @@
 #include "game/weapons/back/BackMissile.h"
 
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "game/common/MessageNames.h"
 #include "game/projectiles/BulletRocket.h"
