@@ -369,6 +369,12 @@ TEST_F(DataSetCheck, TheStarterRobotAgreesWithTheStarterBag) {
                        : std::optional<std::string>(
                              db.FindIf(bag["BagIf"][ifPosition].get<int>())->attachment);
     EXPECT_EQ(nameOf(starter->rules[r].AI_If_slot_id), ifCard) << "rule " << r + 1;
+    const int ifPosition1 = placement["AI_If1_bag_id"][r];
+    const std::optional<std::string> ifCard1 =
+        ifPosition1 < 0 ? std::nullopt
+                        : std::optional<std::string>(
+                              db.FindIf(bag["BagIf"][ifPosition1].get<int>())->attachment);
+    EXPECT_EQ(nameOf(starter->rules[r].AI_If_slot1_id), ifCard1) << "rule " << r + 1 << " B";
     for (int i = 0; i < kActionsPerRule; ++i) {
       const int position = placement["AI_then_bag_id"][r][i];
       const std::optional<std::string> card =
@@ -386,6 +392,8 @@ TEST_F(DataSetCheck, TheStarterRobotAgreesWithTheStarterBag) {
   ids.leftArm = bag["BagArm"][placement["left_bag_id"].get<int>()];
   ids.rightArm = bag["BagArm"][placement["right_bag_id"].get<int>()];
   ids.leg = bag["BagLeg"][placement["leg_bag_id"].get<int>()];
+  // The back counts towards the score; the head never does.
+  if (const int back = placement["back_bag_id"]; back >= 0) ids.back = bag["BagBack"][back];
   EXPECT_EQ(starter->robotScore, db.RobotScore(ids));
 }
 

@@ -172,6 +172,33 @@ TYPED_TEST(RoundTrip, WrittenTextIsTheTreesCompactDumpByteForByte) {
   EXPECT_EQ(WriteList<TypeParam>(std::vector<TypeParam>{}), "[]");
 }
 
+// A new record of the shop, arena, challenge and friend kinds, written out member by member in the
+// wire order: every int 0, every bool false, every string and nested account null, every
+// date-time the zero one.
+TEST(RoundTripValues, NewRecordsWriteTheirMembersInWireOrder) {
+  const std::string zero = R"("0001-01-01T00:00:00")";
+  EXPECT_EQ(WriteRecord(ShopPart{}), R"({"ID":0,"Type":0,"ItemID":0,"Price":0,"Sold":false})");
+  EXPECT_EQ(WriteRecord(ShopAIPart{}), R"({"ID":0,"Type":0,"ItemID":0,"Price":0,"Sold":false})");
+  EXPECT_EQ(WriteRecord(ShopPlan{}), R"({"ID":0,"ItemID":0,"Price":0,"Sold":false,"Star":0})");
+  EXPECT_EQ(WriteRecord(TempShopPart{}),
+            R"({"ID":0,"Type":0,"ItemID":0,"Price":0,"Sold":false,"User":null})");
+  EXPECT_EQ(WriteRecord(TempShopAIPart{}),
+            R"({"ID":0,"Type":0,"ItemID":0,"Price":0,"Sold":false,"User":null})");
+  EXPECT_EQ(WriteRecord(TempShopPlan{}),
+            R"({"ID":0,"ItemID":0,"Price":0,"Sold":false,"User":null})");
+  EXPECT_EQ(WriteRecord(Arena{}),
+            R"({"ID":0,"User":null,"UserID":0,"Status":0,"RobotID":0,"RobotID2":0,)"
+            R"("OwnerBonus":0,"WinnerBonus":0,"EnemyTime":)" +
+                zero + R"(,"UploadTime":)" + zero +
+                R"(,"EnemyID":0,"WinID":0,"Name":null,"SuccessTime":0,"Score":0,"WinUserID":0})");
+  EXPECT_EQ(WriteRecord(Challenge{}),
+            R"({"ID":0,"UserID":0,"UserName":null,"WinTimes":0,"Robot1ID":0,"Robot2ID":0,)"
+            R"("Robot3ID":0,"IsWin":false,"UserScore":0})");
+  EXPECT_EQ(WriteRecord(FriendList{}),
+            R"({"ID":0,"UserID":null,"FriendID":null,"FriendIDint":0,"FriendName":null,)"
+            R"("Status":0})");
+}
+
 TEST(RoundTripValues, IntListAndDateTime) {
   const std::vector<int> ids = {0, -1, 2147483647, -2147483647 - 1};
   const Result<std::vector<int>> read = ReadIntList(WriteIntList(ids));
