@@ -37,6 +37,7 @@ struct ModuleRow {
   const char* key;               // description key
   std::vector<float> arguments;  // description arguments, from the template's values
   double shows = 0.0;            // seconds from a payment until the use shows (the cannon's charge)
+  int useBuff = -1;              // the buff one use gives the own robot, -1 for none
 };
 
 const std::vector<std::string> kGunFields = {
@@ -51,6 +52,9 @@ const std::vector<std::string> kMachineGunFields = {
     "bullet",         "firePosition", "fireEffect",   "isOnFire", "attackRate", "timer",
     "enemy",          "bulletNum",    "bulletNumMax", "damage",   "mpCost",     "bulletNumOnce",
     "bulletLifeTime", "intro",        "mass",         "core",     "sound",      "isAddBuff"};
+
+const std::vector<std::string> kSupportFields = {"isOnFire", "attackRate", "timer", "bulletNum",
+                                                 "mpCost",   "intro",      "mass",  "core"};
 
 std::vector<std::string> Plus(std::vector<std::string> fields,
                               std::initializer_list<std::string> more) {
@@ -440,7 +444,99 @@ const ModuleRow kRows[] = {
      {{"BulletTurret", {{"damage", 5}, {"enemy", "Player2"}}}},
      "Back_Des_Turret",
      {5, 3, 30, 10}},
+    {"ArmHeal",
+     "LeftArm",
+     {"isOnFire", "attackRate", "timer", "bulletNum", "bulletNumMax", "mpCost", "hpAdd", "intro",
+      "mass", "core", "healEffect"},
+     {{"attackRate", 10},
+      {"timer", 10},
+      {"bulletNum", 3},
+      {"bulletNumMax", 3},
+      {"mpCost", 80},
+      {"hpAdd", 40},
+      {"mass", 2}},
+     3,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "ParticleEffect_Heal",
+     "Untagged",
+     {},
+     "Arm_Des_Heal",
+     {40, 2, 80, 10, 3}},
+    {"BackAmmo",
+     "Back",
+     kSupportFields,
+     {{"attackRate", 10}, {"timer", 10}, {"bulletNum", 10}, {"mpCost", 30}, {"mass", 2}},
+     -1,
+     false,
+     false,
+     false,
+     -1,
+     false,
+     nullptr,
+     nullptr,
+     {},
+     "Back_Des_Ammo",
+     {2, 30, 10}},
+    {"BackHeal",
+     "Back",
+     kSupportFields,
+     {{"attackRate", 20}, {"timer", 20}, {"bulletNum", 5}, {"mpCost", 50}, {"mass", 2}},
+     -1,
+     false,
+     true,
+     false,
+     -1,
+     false,
+     nullptr,
+     nullptr,
+     {},
+     "Back_Des_Heal",
+     {2, 50, 20},
+     0.0,
+     0},
+    {"BackSpeed",
+     "Back",
+     kSupportFields,
+     {{"attackRate", 10}, {"timer", 0}, {"bulletNum", 10}, {"mpCost", 20}, {"mass", 2}},
+     -1,
+     false,
+     true,
+     false,
+     -1,
+     false,
+     nullptr,
+     nullptr,
+     {},
+     "Back_Des_Speed",
+     {2, 20, 10},
+     0.0,
+     1},
 };
+
+// The registered fields of a class, in order, and the defaults of a new component.
+void ExpectFieldsAndDefaults(const char* name, const std::vector<std::string>& fields,
+                             const json& defaults) {
+  const engine::ComponentInfo* info = engine::ComponentRegistry::Instance().Find(name);
+  ASSERT_NE(info, nullptr);
+  std::vector<std::string> names;
+  for (const engine::FieldInfo& field : info->fields) names.push_back(field.name);
+  EXPECT_EQ(names, fields);
+  const auto fresh = info->create();
+  for (const auto& [field, value] : defaults.items()) {
+    const engine::FieldInfo* described = info->Field(field);
+    ASSERT_NE(described, nullptr) << field;
+    const json actual = described->write(*fresh);
+    if (value.is_number()) {
+      EXPECT_NEAR(actual.get<double>(), value.get<double>(), 1e-6) << field;
+    } else {
+      EXPECT_EQ(actual, value) << field;
+    }
+  }
+}
 
 std::string RowName(const ::testing::TestParamInfo<ModuleRow>& info) {
   return info.param.name;
@@ -450,8 +546,10 @@ class ModuleTable : public ::testing::TestWithParam<ModuleRow>, public WeaponRig
  protected:
   void SetUp() override { MountModule(GetParam().name, GetParam().mount); }
 
-  // Uses so far, read from the count: two rounds a shot for the double gun.
+  // Uses so far, read from the count (two rounds a shot for the double gun), or from the
+  // payments where the count never goes down.
   int Uses(int countBefore) const {
+    if (GetParam().uses < 0) return payments;
     const int taken = countBefore - Module().bulletNum;
     return std::string(GetParam().name) == "ArmDoubleGun" ? (taken + 1) / 2 : taken;
   }
@@ -469,22 +567,7 @@ class ModuleTable : public ::testing::TestWithParam<ModuleRow>, public WeaponRig
 
 TEST_P(ModuleTable, FieldsAreTheClasssInDeclarationOrderWithItsDefaults) {
   const ModuleRow& row = GetParam();
-  const engine::ComponentInfo* info = engine::ComponentRegistry::Instance().Find(row.name);
-  ASSERT_NE(info, nullptr);
-  std::vector<std::string> names;
-  for (const engine::FieldInfo& field : info->fields) names.push_back(field.name);
-  EXPECT_EQ(names, row.fields);
-  const auto fresh = info->create();
-  for (const auto& [field, value] : row.defaults.items()) {
-    const engine::FieldInfo* described = info->Field(field);
-    ASSERT_NE(described, nullptr) << field;
-    const json actual = described->write(*fresh);
-    if (value.is_number()) {
-      EXPECT_NEAR(actual.get<double>(), value.get<double>(), 1e-6) << field;
-    } else {
-      EXPECT_EQ(actual, value) << field;
-    }
-  }
+  ExpectFieldsAndDefaults(row.name, row.fields, row.defaults);
 }
 
 TEST_P(ModuleTable, TheFirstUseComesInTheFirstStepAfterOnFire) {
@@ -506,6 +589,14 @@ TEST_P(ModuleTable, TheCountGivesItsUsesThenNothingMore) {
   const int count = Module().bulletNum;
   // Whole frames per interval: a use comes at the first frame whose clock reaches it.
   const int framesPerUse = static_cast<int>(std::ceil(Module().attackRate / 0.02 - 1e-4));
+  if (row.uses < 0) {
+    Step(3 * framesPerUse);
+    EXPECT_EQ(Uses(count), 3) << "at once, then every interval";
+    Step(framesPerUse);
+    EXPECT_EQ(Uses(count), 4) << "without end";
+    EXPECT_EQ(Module().bulletNum, count) << "the count never goes down";
+    return;
+  }
   const int frames = (row.uses + 2) * framesPerUse + 10;
   Step(frames);
   EXPECT_EQ(Uses(count), row.uses);
@@ -572,7 +663,12 @@ TEST_P(ModuleTable, AmmunitionBuffAndReadinessReachTheirSideOnly) {
             row.readiness ? CoreSystem::PartStatus::CoolDown : CoreSystem::PartStatus::Normal);
   SwitchOff();
   SwitchOff();
-  EXPECT_TRUE(Buffs(1).buffList.empty());
+  if (row.useBuff >= 0) {
+    ASSERT_EQ(Buffs(1).buffList.size(), 1u) << "only what the use gave";
+    EXPECT_EQ(Buffs(1).buffList[0]._name, Catalogue().FindBuff(row.useBuff)->_name);
+  } else {
+    EXPECT_TRUE(Buffs(1).buffList.empty());
+  }
 }
 
 TEST_P(ModuleTable, OneUseSpawnsWithTheSideTagAndTheFieldsSet) {
@@ -614,13 +710,110 @@ TEST_P(ModuleTable, TheDescriptionIsItsKeyWithItsArgumentsAndTheMassGoesToItsSid
 
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleTable, ::testing::ValuesIn(kRows), RowName);
 
+// The modules without uses: while switched on and the energy is above a threshold they run and
+// pay a cost per second, frame by frame.
+struct ContinuousRow {
+  const char* name;
+  std::vector<std::string> fields;  // in declaration order
+  json defaults;
+  float threshold;  // the energy at which nothing runs; anything above runs
+  const char* costField;
+  int buff;  // the firing buff id, -1 for none
+  const char* key;
+  std::vector<float> arguments;
+};
+
+const ContinuousRow kContinuousRows[] = {
+    {"BackLaser",
+     {"isOnFire", "enemy", "dps", "mpCost", "intro", "mass", "gun", "laserLine", "core", "sound",
+      "isAddBuff"},
+     {{"dps", 7}, {"mpCost", 10}, {"mass", 4}, {"isAddBuff", false}},
+     50,
+     "mpCost",
+     10,
+     "Back_Des_Laser",
+     {7, 4, 10}},
+    {"BackSideFire",
+     {"dps", "FireEffect1", "FireEffect2", "FireEffect3", "FireEffect4", "fireCollider1",
+      "fireCollider2", "isOnFire", "energyCostPerSec", "intro", "mass", "core"},
+     {{"dps", 3}, {"energyCostPerSec", 4}, {"mass", 3}},
+     4,
+     "energyCostPerSec",
+     -1,
+     "Back_Des_SideFire",
+     {3, 3, 4}},
+};
+
+std::string ContinuousRowName(const ::testing::TestParamInfo<ContinuousRow>& info) {
+  return info.param.name;
+}
+
+class ContinuousModuleTable : public ::testing::TestWithParam<ContinuousRow>, public WeaponRig {
+ protected:
+  void SetUp() override { MountModule(GetParam().name, "Back"); }
+  float Cost() const {
+    const engine::Component& module = Module();
+    return module.info().Field(GetParam().costField)->write(module).get<float>();
+  }
+};
+
+TEST_P(ContinuousModuleTable, FieldsAreTheClasssInDeclarationOrderWithItsDefaults) {
+  const ContinuousRow& row = GetParam();
+  ExpectFieldsAndDefaults(row.name, row.fields, row.defaults);
+}
+
+TEST_P(ContinuousModuleTable, OffOrAtTheThresholdNothingIsPaidAboveItTheFramesShareOfTheCost) {
+  const ContinuousRow& row = GetParam();
+  FixEnergy(100);
+  Step(5);
+  EXPECT_FLOAT_EQ(Core(1).mp, 100) << "off";
+  SwitchOn();
+  FixEnergy(row.threshold);
+  Step(5);
+  EXPECT_FLOAT_EQ(Core(1).mp, row.threshold) << "at the threshold";
+  FixEnergy(row.threshold + 0.5f);
+  Step(1);
+  EXPECT_NEAR(Core(1).mp, row.threshold + 0.5f - Cost() * 0.02f, 1e-4);
+  SwitchOff();
+  Step(1);
+  EXPECT_FLOAT_EQ(Core(1).mp, row.threshold + 0.5f) << "off again";
+}
+
+TEST_P(ContinuousModuleTable, TheFiringBuffComesOncePerSwitchOn) {
+  const ContinuousRow& row = GetParam();
+  SwitchOff();
+  SwitchOn();
+  SwitchOn();
+  if (row.buff >= 0) {
+    ASSERT_EQ(Buffs(1).buffList.size(), 1u);
+    EXPECT_EQ(Buffs(1).buffList[0]._name, Catalogue().FindBuff(row.buff)->_name);
+  } else {
+    EXPECT_TRUE(Buffs(1).buffList.empty());
+  }
+  SwitchOff();
+  EXPECT_TRUE(Buffs(1).buffList.empty());
+}
+
+TEST_P(ContinuousModuleTable, TheDescriptionIsItsKeyWithItsArgumentsAndTheMassGoesToTheBack) {
+  const ContinuousRow& row = GetParam();
+  std::vector<engine::ui::FormatArg> args(row.arguments.begin(), row.arguments.end());
+  EXPECT_EQ(Module().intro, localization.Format(row.key, args));
+  EXPECT_EQ(Core(1).backIntro, Module().intro);
+  EXPECT_FLOAT_EQ(Core(1).massBack, Module().mass);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ContinuousModuleTable, ::testing::ValuesIn(kContinuousRows),
+                         ContinuousRowName);
+
 TEST(ModuleTableCompleteness, EveryRegisteredModuleClassHasARow) {
   for (const std::string& name : engine::ComponentRegistry::Instance().Names()) {
     const bool module = (name.rfind("Arm", 0) == 0 && name != "Arm") ||
                         (name.rfind("Back", 0) == 0 && name != "Back");
     if (!module) continue;
     const bool hasRow = std::any_of(std::begin(kRows), std::end(kRows),
-                                    [&](const ModuleRow& row) { return name == row.name; });
+                                    [&](const ModuleRow& row) { return name == row.name; }) ||
+                        std::any_of(std::begin(kContinuousRows), std::end(kContinuousRows),
+                                    [&](const ContinuousRow& row) { return name == row.name; });
     EXPECT_TRUE(hasRow) << name << " has no row in the module table";
   }
 }

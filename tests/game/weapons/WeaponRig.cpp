@@ -55,6 +55,7 @@ void WeaponRig::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (fixedMp >= 0.0f) Core(1).mp = fixedMp;
     Frames(1);
+    if (fixedMp >= 0.0f && Core(1).mp < fixedMp) ++payments;
   }
 }
 

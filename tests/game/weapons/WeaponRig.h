@@ -58,6 +58,9 @@ class WeaponRig : public BattleArena {
 
   std::string mountName;
   float fixedMp = -1.0f;
+  // Frames stepped with the energy fixed in which Player1 paid something: the uses of a module
+  // whose count never goes down.
+  int payments = 0;
   std::uint64_t firstSpawnId = 0;
 };
 
