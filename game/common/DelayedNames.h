@@ -25,6 +25,11 @@ inline constexpr char SetEnemy[] = "SetEnemy";
 inline constexpr char PlayRandomSound[] = "PlayRandomSound";
 inline constexpr char Shake[] = "Shake";
 
+// Puddles: growing in and vanishing, and the acids beginning to work.
+inline constexpr char Appear[] = "Appear";
+inline constexpr char Disappear[] = "Disappear";
+inline constexpr char BeWork[] = "BeWork";
+
 // Weapon modules: the marksman weapons' shot (the flintlock's, one charge after paying).
 inline constexpr char Attack[] = "Attack";
 

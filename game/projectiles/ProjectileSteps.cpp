@@ -1,7 +1,5 @@
 #include "game/projectiles/ProjectileSteps.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,6 +11,7 @@
 #include "engine/present/CameraShake.h"
 #include "game/common/ArenaTags.h"
 #include "game/common/SideTags.h"
+#include "game/projectiles/TemplateSpawn.h"
 
 namespace kestrom {
 namespace {
@@ -50,14 +49,7 @@ glm::vec3 AimPoint(const engine::Object& target) {
 }
 
 bool SetDamageField(engine::Object& object, float damage, std::string_view who) {
-  for (const auto& c : object.components()) {
-    if (const engine::FieldInfo* field = c->info().Field("damage")) {
-      const std::string error = field->read(*c, nlohmann::json(damage), {});
-      if (error.empty()) return true;
-    }
-  }
-  engine::LogError("{}: \"{}\" has no damage to set", who, object.Path());
-  return false;
+  return SetFloatField(object, "damage", damage, who);
 }
 
 engine::Object* HandOverToBlast(engine::Component& projectile, bool& endFlag,

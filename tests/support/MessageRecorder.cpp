@@ -22,8 +22,8 @@ void MessageRecorder::Describe(engine::ComponentDescriptor<MessageRecorder>& d) 
       .Operation(msg::Light, &MessageRecorder::Plain<msg::Light>)
       .Operation(msg::OilDissolve, &MessageRecorder::Plain<msg::OilDissolve>)
       .Operation(msg::AcidDissolve, &MessageRecorder::Plain<msg::AcidDissolve>)
-      .Operation(msg::WaterToOil, &MessageRecorder::Plain<msg::WaterToOil>)
-      .Operation(msg::WaterElectric, &MessageRecorder::Plain<msg::WaterElectric>);
+      .Operation(msg::WaterToOil, &MessageRecorder::Number<msg::WaterToOil>)
+      .Operation(msg::WaterElectric, &MessageRecorder::Sender<msg::WaterElectric>);
 }
 
 }  // namespace kestrom::testing

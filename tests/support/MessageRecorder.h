@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
 
 namespace kestrom::testing {
 
@@ -33,6 +34,11 @@ class MessageRecorder : public engine::Component {
   template <const char* Name>
   void Whole(int value) {
     received.push_back(fmt::format("{} {}", Name, value));
+  }
+  // A message that hands over its sender; the name alone is written down.
+  template <const char* Name>
+  void Sender(engine::ObjectHandle) {
+    received.emplace_back(Name);
   }
 };
 

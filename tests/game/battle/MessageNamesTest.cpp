@@ -102,6 +102,23 @@ const Receiver kReceivers[] = {
      {delayed::SetEnemy, delayed::Explode}},
     {"BulletTurretGun", {}, {}},
     {"BulletTurretBullet", {msg::TakeDamage, msg::ReboundBullet}, {delayed::Explode}},
+    {"BulletOil",
+     {msg::Light, msg::OilDissolve},
+     {delayed::Appear, delayed::Disappear, delayed::PlayRandomSound}},
+    {"BulletWater",
+     {msg::WaterToOil, msg::WaterElectric},
+     {delayed::Appear, delayed::Disappear, delayed::PlayRandomSound}},
+    {"BulletWaterElec",
+     {msg::WaterToOil, msg::WaterElectric},
+     {delayed::Appear, delayed::Disappear, delayed::PlayRandomSound}},
+    {"BulletAcid",
+     {msg::AcidDissolve},
+     {delayed::Appear, delayed::Disappear, delayed::BeWork, delayed::PlayRandomSound}},
+    {"BulletAcidHot",
+     {msg::AcidDissolve},
+     {delayed::Appear, delayed::Disappear, delayed::BeWork, delayed::PlayRandomSound}},
+    {"OilFire", {}, {}},
+    {"MortarFire", {}, {}},
 };
 
 TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {
@@ -130,7 +147,9 @@ TEST(MessageNamesTest, TheArgumentsTheTableGivesReachTheirOperations) {
       {"CoreSystem", msg::HitBack, true},     {"CoreSystem", msg::HitElectric, true},
       {"CoreSystem", msg::HitStop, false},    {"CoreSystem", msg::MoveForward, false},
       {"BuffSystem", msg::AddBuff, true},     {"BuffSystem", msg::RemoveBuffByID, true},
-      {"Weapon_Plank", msg::SetCore, true},   {"Weapon_Plank", msg::OnFire, false}};
+      {"Weapon_Plank", msg::SetCore, true},   {"Weapon_Plank", msg::OnFire, false},
+      {"BulletWater", msg::WaterToOil, true}, {"BulletWaterElec", msg::WaterElectric, true},
+      {"BulletOil", msg::Light, false},       {"BulletAcid", msg::AcidDissolve, false}};
   for (const Case& c : cases) {
     const engine::OperationInfo* op =
         engine::ComponentRegistry::Instance().Find(c.className)->Operation(c.message);

@@ -36,6 +36,13 @@ const char* const kTemplates[] = {
     "BulletLightning",
     "BulletTurret",
     "BulletTurretBullet",
+    "BulletOil",
+    "BulletWater",
+    "BulletWaterElec",
+    "BulletAcid",
+    "BulletAcidHot",
+    "OilFire",
+    "MortarFire",
 };
 
 TEST(ProjectileTemplates, BuildCleanlyWithTheirClassAndATriggerVolume) {

@@ -5,10 +5,13 @@
 #include "engine/core/Object.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/Buff.h"
 #include "game/projectiles/BulletMagic.h"
 #include "game/projectiles/BulletManager.h"
 #include "game/projectiles/BulletRocket.h"
 #include "game/projectiles/BulletTurret.h"
+#include "game/projectiles/BulletWater.h"
+#include "game/projectiles/Fires.h"
 #include "support/BattleArena.h"
 
 namespace kestrom::testing {
@@ -66,6 +69,43 @@ TEST_F(ProjectilesInBattle, ARocketAMagicShotAndATurretCostTheEnemyHpAndTheEndCl
     EXPECT_TRUE(Named(kind).empty()) << kind;
   }
   EXPECT_TRUE(world.FindComponent<BulletManager>()->bulletList.empty());
+}
+
+TEST_F(ProjectilesInBattle, AWaterBuffsTheRobotInItUntilItLeavesAndAFireBurnsEitherSide) {
+  const auto holds = [&](int side, long long buffId) {
+    const std::string& name = Catalogue().FindBuff(buffId)->_name;
+    for (const Buff& b : Buffs(side).buffList) {
+      if (b._name == name) return true;
+    }
+    return false;
+  };
+  const auto floorUnder = [&](int side) {
+    glm::vec3 at = Robot(side).position();
+    at.y = 0.0f;
+    return at;
+  };
+  engine::Object* water = resources.Instantiate("BulletWater", floorUnder(1));
+  ASSERT_NE(water, nullptr);
+  water->GetComponent<BulletWater>()->lifeTime = 10.0f;
+  Seconds(1.2);
+  EXPECT_TRUE(holds(1, 6));
+  EXPECT_FALSE(holds(2, 6));
+  water->SetPosition({0, 0, 25});
+  Frames(2);
+  EXPECT_FALSE(holds(1, 6)) << "leaving the water ends its buff";
+
+  for (int side : {1, 2}) {
+    engine::Object* fire = resources.Instantiate("MortarFire", floorUnder(side));
+    ASSERT_NE(fire, nullptr);
+    fire->GetComponent<MortarFire>()->dps = 10.0f;
+    Frames(1);
+    const float before = Core(side).hp;
+    const double from = world.time().now();
+    Seconds(1.0);
+    EXPECT_NEAR(before - Core(side).hp, 10.0 * (world.time().now() - from), 0.05)
+        << "side " << side;
+    world.Destroy(*fire);
+  }
 }
 
 }  // namespace
