@@ -148,7 +148,7 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
 
   BattleOutcome outcome;
   if (WantsDrawing(options)) {
-    if (!RunDrawnBattle(session, options, outcome, &why)) return Fail(why);
+    if (!RunDrawnBattle(session, options, dataDir, outcome, &why)) return Fail(why);
   } else {
     outcome = session.Run(options.maxSeconds);
   }

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/window/SceneRenderer.h"
+#include "engine/window/UIInputFeed.h"
+#include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
+#include "engine/window/WorldView.h"
+#include "game/battle/CameraAdapter.h"
 
 namespace kestrom {
 
@@ -19,20 +22,26 @@ constexpr auto kResultShown = std::chrono::seconds(3);
 
 }  // namespace
 
-bool RunDrawnBattle(BattleSession& session, const BattleOptions& options, BattleOutcome& outcome,
+bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
+                    const std::filesystem::path& dataDir, BattleOutcome& outcome,
                     std::string* why) {
   engine::window::WindowOptions windowOptions;
   windowOptions.hidden = !options.window;
   auto window = engine::window::Window::Open(windowOptions, why);
   if (!window) return false;
-  auto renderer = engine::window::SceneRenderer::Create(why);
-  if (!renderer) return false;
+  auto view = engine::window::WorldView::Create(dataDir / "ui", why);
+  if (!view) return false;
+  engine::window::UIInputFeed feed;
+  // The UI is laid out in the units the screen adaptation measured.
+  const auto screen = [&] {
+    return engine::window::UIScreen{window->size(), CameraAdapter::mUIScale()};
+  };
 
   bool screenshotDone = options.screenshot.empty();
   bool screenshotFailed = false;
   const auto drawFrame = [&] {
     window->BeginFrame();
-    renderer->Draw(session.world(), window->size());
+    view->Draw(session.world(), screen());
   };
   const auto takeScreenshot = [&] {
     drawFrame();
@@ -51,7 +60,9 @@ bool RunDrawnBattle(BattleSession& session, const BattleOptions& options, Battle
       if (key == engine::window::WindowKey::Escape) quit = true;
       if (key == engine::window::WindowKey::Digit1) session.SetSpeed(1);
       if (key == engine::window::WindowKey::Digit3) session.SetSpeed(3);
+      if (key == engine::window::WindowKey::Outlines) view->ToggleColliderOutlines();
     }
+    feed.Deliver(session.world(), input, screen());
     drawFrame();
     window->Present();
     // The wall clock only decides when the next frame runs; frames are never merged.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/BattleCommand.h"
@@ -16,7 +17,8 @@ inline bool WantsDrawing(const BattleOptions& options) {
 // Esc gives up, the result stays up three seconds), or as fast as it goes in a hidden window
 // that writes the screenshot. Every frame is the headless frame, so the verdict is the same.
 // Returns false, with the reason, when the window or its drawing could not start.
-bool RunDrawnBattle(BattleSession& session, const BattleOptions& options, BattleOutcome& outcome,
-                    std::string* why);
+// Sprite pictures come from `dataDir`/ui.
+bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
+                    const std::filesystem::path& dataDir, BattleOutcome& outcome, std::string* why);
 
 }  // namespace kestrom

@@ -1,17 +1,15 @@
 // The battle drawn: frames per second of the same battle headless and drawn at 1280x720 into a
-// hidden window (under xvfb-run, Mesa's software renderer), so the cost of drawing shows beside
-// a headless path that never touches the window. Needs a display: run it under
-// scripts/with-display.
+// hidden window with its effects and UI (under xvfb-run, Mesa's software renderer), so the cost
+// of drawing shows beside a headless path that never touches the window. Needs a display: run it
+// under scripts/with-display.
 #include "engine/window/Window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
-#include "engine/window/SceneRenderer.h"
+#include "engine/window/WorldView.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
 
@@ -29,18 +27,17 @@ bool StartBattle(kestrom::BattleSession& session) {
 void BM_BattleFrames(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   std::unique_ptr<engine::window::Window> window;
-  std::optional<engine::window::SceneRenderer> renderer;
+  std::unique_ptr<engine::window::WorldView> view;
   if (drawn) {
     std::string why;
     engine::window::WindowOptions options;
     options.hidden = true;
     window = engine::window::Window::Open(options, &why);
-    auto created = window ? engine::window::SceneRenderer::Create(&why) : std::nullopt;
-    if (!window || !created) {
+    if (window) view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
+    if (!window || !view) {
       state.SkipWithError(why.c_str());
       return;
     }
-    renderer.emplace(std::move(*created));
   }
   double frames = 0.0;
   for (auto _ : state) {
@@ -55,7 +52,7 @@ void BM_BattleFrames(benchmark::State& state) {
       frames += 1.0;
       if (drawn) {
         window->BeginFrame();
-        renderer->Draw(session.world(), window->size());
+        view->Draw(session.world(), engine::window::UIScreen::ForViewport(window->size()));
         window->ReadPixels();  // waits for the frame, as showing it would
       }
       return true;

@@ -13,6 +13,9 @@ void ParticleEffect::Describe(ComponentDescriptor<ParticleEffect>& d) {
       .Field("loop", &ParticleEffect::loop)
       .Field("playOnStart", &ParticleEffect::playOnStart)
       .Field("destroyAfter", &ParticleEffect::destroyAfter)
+      .Field("colour", &ParticleEffect::colour)
+      .Field("radius", &ParticleEffect::radius)
+      .Field("count", &ParticleEffect::count)
       .Operation("Play", &ParticleEffect::Play)
       .Operation("Stop", &ParticleEffect::Stop);
 }
@@ -28,6 +31,10 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop() {
   clock_.Stop();
+}
+
+double ParticleEffect::age() const {
+  return time().now() - clock_.startedAt();
 }
 
 bool ParticleEffect::isPlaying() const {

@@ -18,6 +18,7 @@ class PlayClock {
     return playing_ && (loop || now + kTimeTolerance < startedAt_ + length);
   }
   int count() const { return count_; }
+  double startedAt() const { return startedAt_; }
 
  private:
   bool playing_ = false;

@@ -8,7 +8,9 @@ namespace engine::ui {
 
 void UILabel::Describe(ComponentDescriptor<UILabel>& d) {
   DescribeWidget(d);
-  d.Field("text", &UILabel::text_).Field("markup", &UILabel::markup_);
+  d.Field("text", &UILabel::text_)
+      .Field("markup", &UILabel::markup_)
+      .Field("fontSize", &UILabel::fontSize_);
 }
 
 void UILabel::SetText(std::string_view text) {

@@ -26,12 +26,16 @@ class UILabel : public UIWidget {
   // Shows only the first `count` characters (a typewriter at work); none: the whole text.
   void SetVisibleLimit(std::optional<std::size_t> count) { visibleLimit_ = count; }
   std::optional<std::size_t> visibleLimit() const { return visibleLimit_; }
+  // The text's height in UI units when drawn.
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
 
   void OnCreate() override;
 
  private:
   std::string text_;
   bool markup_ = true;
+  float fontSize_ = 24.0f;
   std::optional<std::size_t> visibleLimit_;
 };
 

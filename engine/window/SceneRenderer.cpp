@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/present/Camera.h"
 #include "engine/present/ShapeLook.h"
+#include "engine/window/GlProgram.h"
 #include "engine/window/ShapeMeshes.h"
 
 namespace engine::window {
@@ -45,22 +46,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum stage, const char* source, std::string* why) {
-  const unsigned shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    if (why) *why = std::string("a shader did not compile: ") + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 glm::mat4 LookMatrix(const ShapeLook& look, const glm::mat4& objectToWorld,
                      const glm::vec3& scale) {
   glm::mat4 m = glm::translate(objectToWorld, look.offset);
@@ -79,26 +64,9 @@ const Camera* ActiveCamera(const World& world) {
 }
 
 std::optional<SceneRenderer> SceneRenderer::Create(std::string* why) {
-  const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, why);
-  if (!vs) return std::nullopt;
-  const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, why);
-  if (!fs) {
-    glDeleteShader(vs);
-    return std::nullopt;
-  }
   SceneRenderer r;
-  r.program_ = glCreateProgram();
-  glAttachShader(r.program_, vs);
-  glAttachShader(r.program_, fs);
-  glLinkProgram(r.program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(r.program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    if (why) *why = "the shaders did not link";
-    return std::nullopt;
-  }
+  r.program_ = BuildProgram(kVertexShader, kFragmentShader, why);
+  if (!r.program_) return std::nullopt;
   r.viewProjection_ = glGetUniformLocation(r.program_, "viewProjection");
 
   const MeshData data[kKinds] = {UnitBox(), UnitSphere(), UnitCylinder()};

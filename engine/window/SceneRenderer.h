@@ -32,6 +32,8 @@ class SceneRenderer {
   // Where a world point lands on the last drawn frame, in pixels from the top left; empty when
   // it is behind the camera.
   std::optional<glm::vec2> Project(const glm::vec3& point) const;
+  // The view and projection of the last drawn frame.
+  const glm::mat4& viewProjection() const { return lastViewProjection_; }
 
  private:
   SceneRenderer() = default;

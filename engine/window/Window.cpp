@@ -4,8 +4,10 @@
 #include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace engine::window {
 
@@ -56,6 +58,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   }
   SDL_GL_SetSwapInterval(0);
   SDL_DisableScreenSaver();  // the screen is kept awake while a battle plays
+  SDL_StartTextInput();
   if (!w->CreateFramebuffer(why)) return nullptr;
   return w;
 }
@@ -104,24 +107,79 @@ void Window::Present() {
   SDL_GL_SwapWindow(window_);
 }
 
+namespace {
+
+std::optional<WindowKey> ControlKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+      return WindowKey::Escape;
+    case SDLK_1:
+      return WindowKey::Digit1;
+    case SDLK_3:
+      return WindowKey::Digit3;
+    case SDLK_c:
+      return WindowKey::Outlines;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string KeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+}  // namespace
+
 WindowInput Window::Poll() {
   WindowInput input;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) input.quit = true;
-    if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
-    switch (event.key.keysym.sym) {
-      case SDLK_ESCAPE:
-        input.keys.push_back(WindowKey::Escape);
+    switch (event.type) {
+      case SDL_QUIT:
+        input.quit = true;
         break;
-      case SDLK_1:
-        input.keys.push_back(WindowKey::Digit1);
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (event.key.repeat) {
+          // A held backspace goes on deleting; other repeats are not new presses.
+          if (event.key.keysym.sym == SDLK_BACKSPACE)
+            input.edits.push_back({TextEdit::Kind::Backspace, {}});
+          break;
+        }
+        input.keyChanges.push_back({KeyName(event.key.keysym.sym), down});
+        if (!down) break;
+        if (const auto control = ControlKey(event.key.keysym.sym)) input.keys.push_back(*control);
+        if (event.key.keysym.sym == SDLK_BACKSPACE)
+          input.edits.push_back({TextEdit::Kind::Backspace, {}});
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+          input.edits.push_back({TextEdit::Kind::Submit, {}});
         break;
-      case SDLK_3:
-        input.keys.push_back(WindowKey::Digit3);
+      }
+      case SDL_TEXTINPUT:
+        input.edits.push_back({TextEdit::Kind::Text, event.text.text});
         break;
-      case SDLK_c:
-        input.keys.push_back(WindowKey::Outlines);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive below as finger events; SDL's mouse copies of them are skipped.
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
+          break;
+        input.pointer.push_back(
+            {{static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+             event.type == SDL_MOUSEBUTTONDOWN});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+        // Touches come in 0..1 of the window.
+        input.pointer.push_back({{event.tfinger.x * static_cast<float>(width_),
+                                  event.tfinger.y * static_cast<float>(height_)},
+                                 event.type == SDL_FINGERDOWN});
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.focus.push_back(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.focus.push_back(false);
         break;
       default:
         break;

@@ -21,9 +21,34 @@ struct WindowOptions {
 // Keys the window reports; the rest are ignored.
 enum class WindowKey { Escape, Digit1, Digit3, Outlines };
 
+// A mouse button or a touch going down or up at a window pixel.
+struct PointerEvent {
+  glm::vec2 at{0.0f};
+  bool down = false;
+};
+
+// A key going down or up, by its lower-case name ("a", "space", "return", "backspace").
+struct KeyChange {
+  std::string key;
+  bool down = false;
+};
+
+struct TextEdit {
+  enum class Kind { Text, Backspace, Submit };
+  Kind kind = Kind::Text;
+  std::string text;
+};
+
 struct WindowInput {
   bool quit = false;
   std::vector<WindowKey> keys;
+  std::vector<PointerEvent> pointer;
+  std::vector<KeyChange> keyChanges;
+  // Typing in the order it came: text (what an input method composed included), backspace and
+  // return.
+  std::vector<TextEdit> edits;
+  // The window gained (true) or lost (false) the input focus.
+  std::vector<bool> focus;
 };
 
 // An SDL2 window with an OpenGL 3.3 core context. Every frame draws into an offscreen

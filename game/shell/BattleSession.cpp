@@ -88,6 +88,9 @@ bool BattleSession::Start(const DataPlayer& player, const DataPlayer& enemy, con
   pm.SetSlot(PlayerManager::kPlayerSlot, std::make_shared<DataPlayer>(player));
   pm.SetSlot(PlayerManager::kEnemySlot, std::make_shared<DataPlayer>(enemy));
   pm.user = user;
+  // The local player is in without the login screen, which would otherwise stay up over the
+  // battle when it is drawn.
+  if (engine::Object* login = world_->FindPath("UI Root/UI_login")) login->SetActive(false);
   startedAt_ = world_->time().now();
   pm.GameStart();
   const engine::Object* robot1 = pm.RobotObject(1);

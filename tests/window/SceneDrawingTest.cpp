@@ -13,8 +13,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/present/ShapeLook.h"
-#include "engine/window/SceneRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
+#include "engine/window/WorldView.h"
+#include "game/battle/CoreSystem.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
 
@@ -34,9 +38,8 @@ class SceneDrawing : public ::testing::Test {
     options.hidden = true;
     window = engine::window::Window::Open(options, &why);
     ASSERT_NE(window, nullptr) << why;
-    auto created = engine::window::SceneRenderer::Create(&why);
-    ASSERT_TRUE(created.has_value()) << why;
-    renderer.emplace(std::move(*created));
+    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
+    ASSERT_NE(view, nullptr) << why;
 
     ASSERT_TRUE(session.ready(&why)) << why;
     User user;
@@ -49,7 +52,7 @@ class SceneDrawing : public ::testing::Test {
 
   std::vector<std::uint8_t> DrawFrame() {
     window->BeginFrame();
-    EXPECT_TRUE(renderer->Draw(session.world(), window->size()));
+    view->Draw(session.world(), screen);
     return window->ReadPixels();
   }
 
@@ -61,7 +64,8 @@ class SceneDrawing : public ::testing::Test {
   }
 
   std::unique_ptr<engine::window::Window> window;
-  std::optional<engine::window::SceneRenderer> renderer;
+  std::unique_ptr<engine::window::WorldView> view;
+  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
   BattleSession session{KESTROM_DATA_DIR, 1};
 };
 
@@ -90,13 +94,61 @@ TEST_F(SceneDrawing, EachRobotShowsInItsSideColourWhereItStands) {
     const auto* look = head->GetComponentInChildren<engine::ShapeLook>();
     ASSERT_NE(look, nullptr);
     const glm::vec3 top = look->object().TransformPoint(look->offset) + glm::vec3(0, 0.15f, 0);
-    const std::optional<glm::vec2> at = renderer->Project(top);
+    const std::optional<glm::vec2> at = view->scene().Project(top);
     ASSERT_TRUE(at.has_value());
     ASSERT_TRUE(at->x >= 0 && at->x < kWidth && at->y >= 0 && at->y < kHeight);
     const glm::vec3 drawn = PixelAt(pixels, *at);
     const float alike = glm::dot(glm::normalize(drawn), glm::normalize(look->DrawColour()));
     EXPECT_GT(alike, 0.98f) << "pixel " << drawn.x << " " << drawn.y << " " << drawn.z;
   }
+}
+
+// Pixels of `rect` near a colour.
+int CountNear(const std::vector<std::uint8_t>& pixels, const engine::window::PixelRect& rect,
+              glm::vec3 colour) {
+  int n = 0;
+  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+      const glm::vec3 c(pixels[i], pixels[i + 1], pixels[i + 2]);
+      n += glm::all(glm::lessThanEqual(glm::abs(c - colour), glm::vec3(12.0f)));
+    }
+  }
+  return n;
+}
+
+TEST_F(SceneDrawing, TheHpBarFillShrinksAfterDamage) {
+  engine::Object* fill = session.world().FindPath("UI Root/Player1Panel/HP/Fill");
+  ASSERT_NE(fill, nullptr);
+  const auto* sprite = fill->GetComponent<engine::ui::UISprite>();
+  ASSERT_NE(sprite, nullptr);
+  const engine::window::PixelRect rect = screen.RectOf(*sprite);
+  const glm::vec3 colour = glm::vec3(sprite->color()) * 255.0f;
+  const int full = CountNear(DrawFrame(), rect, colour);
+  EXPECT_GT(full, rect.size().x * rect.size().y * 0.8f);
+
+  engine::Object* robot = session.world().Find("Player1");
+  ASSERT_NE(robot, nullptr);
+  const auto* core = robot->GetComponent<CoreSystem>();
+  ASSERT_NE(core, nullptr);
+  session.world().Send(*robot, "TakeDamage", core->hp * 0.5f);
+  session.Run(4.1);
+  const int hurt = CountNear(DrawFrame(), rect, colour);
+  EXPECT_LT(hurt, full * 0.8f);
+  EXPECT_GT(hurt, full * 0.2f);
+}
+
+// The battle clock and the rules text are labels drawn from the font over the scene.
+TEST_F(SceneDrawing, TheBattleClockShowsItsText) {
+  engine::Object* clock = session.world().FindPath("UI Root/UI_Battle/timer/CountDownTime");
+  ASSERT_NE(clock, nullptr);
+  const auto* label = clock->GetComponent<engine::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  session.Run(6.0);  // the clock runs once the count is over
+  ASSERT_FALSE(label->text().empty());
+  const std::vector<std::uint8_t> pixels = DrawFrame();
+  EXPECT_GT(CountNear(pixels, screen.RectOf(*label), {255, 255, 255}), 20);
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "engine/window/UIRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/Utf8.h"
+#include "engine/window/GlProgram.h"
+
+namespace engine::window {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 pixel;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+uniform vec2 viewport;
+out vec2 imageUv;
+out vec4 tint;
+void main() {
+  imageUv = uv;
+  tint = colour;
+  gl_Position = vec4(pixel.x / viewport.x * 2.0 - 1.0, 1.0 - pixel.y / viewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 imageUv;
+in vec4 tint;
+uniform sampler2D image;
+out vec4 fragColour;
+void main() {
+  fragColour = texture(image, imageUv) * tint;
+}
+)";
+
+unsigned UploadTexture(int width, int height, const std::uint8_t* rgba) {
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<UIRenderer> UIRenderer::Create(const std::filesystem::path& spriteFolder,
+                                               std::string* why) {
+  std::unique_ptr<UIRenderer> r(new UIRenderer());
+  r->text_ = TextRaster::Open(why);
+  if (!r->text_) return nullptr;
+  r->program_ = BuildProgram(kVertexShader, kFragmentShader, why);
+  if (!r->program_) return nullptr;
+  r->viewport_ = glGetUniformLocation(r->program_, "viewport");
+  r->images_ = std::make_unique<SpriteImages>(spriteFolder);
+
+  glGenVertexArrays(1, &r->vao_);
+  glBindVertexArray(r->vao_);
+  glGenBuffers(1, &r->vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->vertexBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, pixel)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+  glBindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  r->white_ = UploadTexture(1, 1, white);
+  return r;
+}
+
+UIRenderer::~UIRenderer() {
+  frame_ = ~std::uint64_t{0};
+  Forget();  // every cached picture is older than this
+  images_.reset();
+  if (white_) glDeleteTextures(1, &white_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+void UIRenderer::Collect(const World& world) {
+  entries_.clear();
+  const Object* root = FindUIRoot(world);
+  if (!root || !root->activeInHierarchy()) return;
+  std::size_t order = 0;
+  for (const Object* o : world.objects()) {
+    if (!o->activeInHierarchy() || !(o == root || o->IsDescendantOf(*root))) continue;
+    for (const auto& component : o->components()) {
+      const auto* widget = dynamic_cast<const ui::UIWidget*>(component.get());
+      if (!widget || !widget->enabled()) continue;
+      entries_.push_back({widget, widget->depth(), order++});
+    }
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
+}
+
+void UIRenderer::AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax,
+                         const glm::vec4& colour) {
+  if (colour.w <= 0.0f || rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
+  const Vertex corners[4] = {{rect.min, {0, 0}, colour},
+                             {{rect.max.x, rect.min.y}, {uvMax.x, 0}, colour},
+                             {rect.max, uvMax, colour},
+                             {{rect.min.x, rect.max.y}, {0, uvMax.y}, colour}};
+  if (batches_.empty() || batches_.back().texture != texture) {
+    batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+  }
+  for (const int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
+  batches_.back().count += 6;
+}
+
+unsigned UIRenderer::SpriteTexture(const ui::UISprite& sprite) {
+  CachedSprite& cached = sprites_[&sprite];
+  if (cached.frame == 0 || cached.atlas != sprite.atlas() || cached.name != sprite.spriteName()) {
+    cached.atlas = sprite.atlas();
+    cached.name = sprite.spriteName();
+    cached.texture = images_->Texture(cached.atlas, cached.name);
+  }
+  cached.frame = frame_;
+  return cached.texture;
+}
+
+void UIRenderer::AddSprite(const ui::UISprite& sprite, const UIScreen& screen) {
+  const unsigned picture = SpriteTexture(sprite);
+  PixelRect rect = screen.RectOf(sprite);
+  // A fill shows the left part of the sprite, as a cool-down or a health bar does.
+  const float fill = sprite.fillAmount();
+  rect.max.x = rect.min.x + rect.size().x * fill;
+  AddQuad(picture ? picture : white_, rect, {fill, 1.0f}, sprite.color());
+}
+
+const UIRenderer::CachedText& UIRenderer::TextFor(const ui::UILabel& label, int pixelSize) {
+  CachedText& cached = texts_[&label];
+  const bool same = cached.frame != 0 && cached.text == label.text() &&
+                    cached.markup == label.markup() && cached.limit == label.visibleLimit() &&
+                    cached.pixelSize == pixelSize;
+  cached.frame = frame_;
+  if (same) return cached;
+  cached.text = label.text();
+  cached.markup = label.markup();
+  cached.limit = label.visibleLimit();
+  cached.pixelSize = pixelSize;
+  std::string_view shown = cached.text;
+  if (cached.limit) {
+    shown = cached.markup ? ui::markup::VisiblePrefix(shown, *cached.limit)
+                          : ui::utf8::Prefix(shown, *cached.limit);
+  }
+  const RasterImage image = text_->Render(shown, cached.markup, pixelSize);
+  ++textRenders_;
+  if (cached.texture) glDeleteTextures(1, &cached.texture);
+  cached.texture = 0;
+  cached.size = {image.width, image.height};
+  if (image.width > 0 && image.height > 0)
+    cached.texture = UploadTexture(image.width, image.height, image.rgba.data());
+  return cached;
+}
+
+void UIRenderer::AddLabel(const ui::UILabel& label, const UIScreen& screen) {
+  const float perPixel = screen.unitsPerPixel > 0.0f ? screen.unitsPerPixel : 1.0f;
+  const float scale = label.object().lossyScale().y;
+  const float pixels = label.fontSize() * scale / perPixel;
+  if (!(pixels >= 1.0f)) return;  // too small to read, or not a number
+  const CachedText& text = TextFor(label, static_cast<int>(std::lround(pixels)));
+  if (!text.texture) return;
+  const glm::vec2 centre = screen.RectOf(label).centre();
+  const glm::vec2 half = glm::vec2(text.size) * 0.5f;
+  AddQuad(text.texture,
+          {glm::floor(centre - half), glm::floor(centre - half) + glm::vec2(text.size)},
+          {1.0f, 1.0f}, label.color());
+}
+
+void UIRenderer::Flush(const UIScreen& screen) {
+  if (vertices_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(viewport_, static_cast<float>(screen.viewport.x),
+              static_cast<float>(screen.viewport.y));
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Batch& batch : batches_) {
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void UIRenderer::Forget() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.frame == frame_) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+    it = texts_.erase(it);
+  }
+  // Sprite textures belong to SpriteImages; only the per-sprite entries go.
+  std::erase_if(sprites_, [this](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+void UIRenderer::Draw(const World& world, const UIScreen& screen) {
+  ++frame_;
+  vertices_.clear();
+  batches_.clear();
+  Collect(world);
+  for (const Entry& entry : entries_) {
+    if (const auto* sprite = dynamic_cast<const ui::UISprite*>(entry.widget)) {
+      AddSprite(*sprite, screen);
+    } else if (const auto* label = dynamic_cast<const ui::UILabel*>(entry.widget)) {
+      AddLabel(*label, screen);
+    }
+  }
+  Flush(screen);
+  // Labels and sprites that were not drawn (hidden or gone) let their pictures go.
+  Forget();
+}
+
+}  // namespace engine::window

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/window/SpriteImages.h"
+#include "engine/window/TextRaster.h"
+#include "engine/window/UIScreen.h"
+
+namespace engine {
+class World;
+}
+namespace engine::ui {
+class UILabel;
+class UISprite;
+class UIWidget;
+}  // namespace engine::ui
+
+namespace engine::window {
+
+// Draws every active, enabled widget under "UI Root" over the scene, in depth order (ties in
+// creation order): sprites as their data/ui picture or as a rectangle of their colour, cut by
+// their fill, and labels as text from the font. A label's text picture is kept and redrawn only
+// when its text, markup, visible prefix or size changes; quads are batched per texture and the
+// lists keep their storage, so a warm frame allocates nothing.
+class UIRenderer {
+ public:
+  // Null, with the reason, when the font or the shaders are missing.
+  static std::unique_ptr<UIRenderer> Create(const std::filesystem::path& spriteFolder,
+                                            std::string* why);
+  ~UIRenderer();
+  UIRenderer(const UIRenderer&) = delete;
+  UIRenderer& operator=(const UIRenderer&) = delete;
+
+  // Draws the UI into the bound framebuffer.
+  void Draw(const World& world, const UIScreen& screen);
+  // How many label pictures were drawn from text since the start (a cache check for tests).
+  std::uint64_t textRenders() const { return textRenders_; }
+
+ private:
+  UIRenderer() = default;
+
+  struct Vertex {
+    glm::vec2 pixel;
+    glm::vec2 uv;
+    glm::vec4 colour;
+  };
+  struct Batch {
+    unsigned texture = 0;
+    int first = 0;
+    int count = 0;
+  };
+  struct Entry {
+    const ui::UIWidget* widget = nullptr;
+    int depth = 0;
+    std::size_t order = 0;
+  };
+  struct CachedText {
+    std::string text;
+    bool markup = true;
+    std::optional<std::size_t> limit;
+    int pixelSize = 0;
+    unsigned texture = 0;
+    glm::ivec2 size{0};
+    std::uint64_t frame = 0;
+  };
+  struct CachedSprite {
+    std::string atlas;
+    std::string name;
+    unsigned texture = 0;
+    std::uint64_t frame = 0;
+  };
+
+  void Collect(const World& world);
+  void AddSprite(const ui::UISprite& sprite, const UIScreen& screen);
+  void AddLabel(const ui::UILabel& label, const UIScreen& screen);
+  const CachedText& TextFor(const ui::UILabel& label, int pixelSize);
+  unsigned SpriteTexture(const ui::UISprite& sprite);
+  void AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax, const glm::vec4& colour);
+  void Flush(const UIScreen& screen);
+  void Forget();
+
+  std::unique_ptr<TextRaster> text_;
+  std::unique_ptr<SpriteImages> images_;
+  unsigned program_ = 0;
+  int viewport_ = -1;
+  unsigned vao_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned white_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::unordered_map<const ui::UILabel*, CachedText> texts_;
+  std::unordered_map<const ui::UISprite*, CachedSprite> sprites_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t textRenders_ = 0;
+};
+
+}  // namespace engine::window
