@@ -56,6 +56,19 @@ const std::vector<std::string> kMachineGunFields = {
 const std::vector<std::string> kSupportFields = {"isOnFire", "attackRate", "timer", "bulletNum",
                                                  "mpCost",   "intro",      "mass",  "core"};
 
+// The arm droppers after their template field.
+const std::vector<std::string> kDropperFields = {
+    "firePosition", "isOnFire", "attackRate", "timer", "bulletNum",
+    "bulletNumMax", "mpCost",   "intro",      "mass",  "core"};
+const json kDropperDefaults = {
+    {"attackRate", 5}, {"timer", 5}, {"bulletNumMax", 10}, {"mpCost", 10}, {"mass", 2}};
+
+std::vector<std::string> After(std::string first, const std::vector<std::string>& rest) {
+  std::vector<std::string> fields{std::move(first)};
+  fields.insert(fields.end(), rest.begin(), rest.end());
+  return fields;
+}
+
 std::vector<std::string> Plus(std::vector<std::string> fields,
                               std::initializer_list<std::string> more) {
   fields.insert(fields.end(), more);
@@ -515,6 +528,87 @@ const ModuleRow kRows[] = {
      {2, 20, 10},
      0.0,
      1},
+    {"ArmAcid",
+     "LeftArm",
+     After("bulletAcid", kDropperFields),
+     kDropperDefaults,
+     10,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "BulletAcid",
+     "Player1",
+     {},
+     "Arm_Des_Acid",
+     {2, 10, 5}},
+    {"ArmAcidHot",
+     "LeftArm",
+     After("bulletAcid", kDropperFields),
+     kDropperDefaults,
+     10,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "BulletAcidHot",
+     "Player1",
+     {},
+     "Arm_Des_AcidHot",
+     {2, 10, 5}},
+    {"ArmOil",
+     "LeftArm",
+     {"bulletOil", "firePosition", "isOnFire", "attackRate", "timer", "bulletNum", "bulletNumMax",
+      "dps", "mpCost", "intro", "mass", "core"},
+     {{"attackRate", 5},
+      {"timer", 5},
+      {"bulletNumMax", 10},
+      {"dps", 2},
+      {"mpCost", 10},
+      {"mass", 2}},
+     10,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "BulletOil",
+     "Untagged",
+     {{"BulletOil", {{"dps", 2}}}},
+     "Arm_Des_Oil",
+     {2, 2, 10, 5}},
+    {"ArmWater",
+     "LeftArm",
+     After("bulletWater", kDropperFields),
+     kDropperDefaults,
+     10,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "BulletWater",
+     "Untagged",
+     {},
+     "Arm_Des_Water",
+     {2, 10, 5}},
+    {"ArmWaterElec",
+     "LeftArm",
+     After("bulletWater", kDropperFields),
+     kDropperDefaults,
+     10,
+     true,
+     true,
+     false,
+     -1,
+     false,
+     "BulletWaterElec",
+     "Untagged",
+     {},
+     "Arm_Des_WaterElec",
+     {2, 10, 5}},
 };
 
 // The registered fields of a class, in order, and the defaults of a new component.
