@@ -129,26 +129,28 @@ void SceneRenderer::Collect(const World& world) {
   for (auto& list : instances_) list.clear();
   for (const Object* o : world.objects()) {
     if (!o->activeInHierarchy()) continue;
-    const auto looks = o->GetComponents<ShapeLook>();
-    if (looks.empty()) continue;
-    const glm::mat4 toWorld = o->localToWorld();
-    for (const ShapeLook* look : looks) {
+    // Looked up once per object and not collected into a list: a warm frame allocates nothing.
+    std::optional<glm::mat4> toWorld;
+    for (const auto& component : o->components()) {
+      const auto* look = dynamic_cast<const ShapeLook*>(component.get());
+      if (!look) continue;
+      if (!toWorld) toWorld = o->localToWorld();
       const glm::vec3 colour = look->DrawColour();
       const glm::vec3& s = look->size;
       switch (look->kind()) {
         case LookShape::Box:
-          instances_[kBox].push_back({LookMatrix(*look, toWorld, s), colour});
+          instances_[kBox].push_back({LookMatrix(*look, *toWorld, s), colour});
           break;
         case LookShape::Sphere:
-          instances_[kSphere].push_back({LookMatrix(*look, toWorld, glm::vec3(s.x)), colour});
+          instances_[kSphere].push_back({LookMatrix(*look, *toWorld, glm::vec3(s.x)), colour});
           break;
         case LookShape::Cylinder:
-          instances_[kCylinder].push_back({LookMatrix(*look, toWorld, {s.x, s.y, s.x}), colour});
+          instances_[kCylinder].push_back({LookMatrix(*look, *toWorld, {s.x, s.y, s.x}), colour});
           break;
         case LookShape::Capsule: {
           // A cylinder between two half-spheres, the whole `size.y` long.
           const float body = glm::max(s.y - s.x, 0.0f);
-          const glm::mat4 centre = LookMatrix(*look, toWorld, glm::vec3(1.0f));
+          const glm::mat4 centre = LookMatrix(*look, *toWorld, glm::vec3(1.0f));
           instances_[kCylinder].push_back({glm::scale(centre, {s.x, body, s.x}), colour});
           for (const float end : {-0.5f, 0.5f}) {
             const glm::mat4 cap = glm::translate(centre, {0, end * body, 0});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/window/DrawnUi.h"
@@ -104,10 +105,26 @@ TEST_F(UIDrawing, ASpriteShowsItsPictureOrElseARectangleOfItsColour) {
   missing.SetAtlas("TestAtlas");
   missing.SetSpriteName("NoSuchPicture");
   missing.SetColor({0.9f, 0.5f, 0.1f, 1.0f});
+  // A name from the data that reaches out of the sprite folder is not looked up there.
+  ui::UISprite& outside = MakeSprite("Outside", {0, -300}, {100, 100});
+  outside.SetAtlas("..");
+  outside.SetSpriteName("TestAtlas");
+  outside.SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+
+  LogCapture log;
   const Frame frame = Draw();
   EXPECT_TRUE(Near(frame.At(screen.RectOf(picture).centre()),
                    {kPictureColour[0], kPictureColour[1], kPictureColour[2]}));
   EXPECT_TRUE(Near(frame.At(screen.RectOf(missing).centre()), {230, 128, 26}));
+  EXPECT_TRUE(Near(frame.At(screen.RectOf(outside).centre()), {0, 0, 255}));
+  // A second sprite of the same missing name and more frames: still one warning.
+  ui::UISprite& again = MakeSprite("Again", {-300, 300}, {50, 50});
+  again.SetAtlas("TestAtlas");
+  again.SetSpriteName("NoSuchPicture");
+  Draw();
+  Draw();
+  EXPECT_EQ(log.Count("NoSuchPicture", LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count("not a bare name", LogLevel::Warning), 1);
 }
 
 TEST_F(UIDrawing, FillDepthAndAlphaDecideWhatShows) {
