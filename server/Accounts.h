@@ -43,10 +43,10 @@ class Accounts {
 
   bool UserExists(int userId);
 
- private:
   // Renews the day's stage battles when the calendar day has changed; the caller commits.
   bool RenewDay(User& user);
 
+ private:
   AccountStore& store_;
   const GameData& data_;
   const ServerSettings& settings_;

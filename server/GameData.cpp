@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/records/BagManager.h"
+#include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
 #include "game/records/RobotConversion.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kRobotSlotsFile = "robot_slots.json";
 constexpr const char* kStarterBagFile = "starter_bag.json";
 constexpr const char* kLevelsFolder = "levels";
+constexpr const char* kRewardsFile = "server/rewards.json";
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -69,7 +71,8 @@ bool Fail(std::string* why, std::string text) {
 std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std::string* why) {
   // The records come through the client's own readers, which look templates up in a resource
   // store; a small world of our own holds it.
-  engine::World world;
+  auto kept = std::make_shared<engine::World>();
+  engine::World& world = *kept;
   auto& resources = world.AddService<engine::Resources>(world, dataDir / "templates");
   const TemplateLookup templates(&resources);
   GameData data;
@@ -115,6 +118,26 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
     Fail(why, "the data set has no level designs in " + (dataDir / kLevelsFolder).string());
     return std::nullopt;
   }
+
+  const engine::ComponentInfo* catalogueInfo =
+      engine::ComponentRegistry::Instance().InfoFor<DataBase>();
+  if (!catalogueInfo) {
+    Fail(why, "this build has no DataBase to read the item catalogue");
+    return std::nullopt;
+  }
+  engine::Object& catalogueHolder = world.CreateObject("Catalogue");
+  auto* catalogue = static_cast<DataBase*>(catalogueHolder.AddComponentDeferred(*catalogueInfo));
+  world.RunCreation(catalogueHolder);
+  if (catalogue->allBody.size() == 0) {
+    Fail(why, "the data set's item catalogue has no bodies");
+    return std::nullopt;
+  }
+  data.catalogue = catalogue;
+
+  auto rewards = Rewards::Load(dataDir / kRewardsFile, why);
+  if (!rewards) return std::nullopt;
+  data.rewards = std::move(*rewards);
+  data.catalogueWorld = std::move(kept);
   return data;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,14 @@
 #include "game/records/Bag.h"
 #include "game/records/InventoryItemDB.h"
 #include "game/records/Robot.h"
+#include "server/Rewards.h"
+
+namespace engine {
+class World;
+}
+namespace kestrom {
+class DataBase;
+}
 
 namespace kestrom::server {
 
@@ -20,10 +29,15 @@ struct StarterKit {
 };
 
 // The parts of the game's data set the server hands out: the starter kit and the stage enemies
-// (the level designs, in file order).
+// (the level designs, in file order), the item catalogue and the reward table.
 struct GameData {
   StarterKit starter;
   std::vector<Robot> stageEnemies;
+  Rewards rewards;
+  // The item catalogue the client reads, for checking robots, makings and scores. It lives in a
+  // small world of its own, shared by copies of this value.
+  std::shared_ptr<engine::World> catalogueWorld;
+  const DataBase* catalogue = nullptr;
 
   // Reads the data folder the client reads (templates, robot slots, starter bag, levels). None,
   // with a log line naming what is missing, when the folder cannot give a starter robot or a

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/records/RecordCodec.h"
+#include "server/BattleOperations.h"
+#include "server/InventoryOperations.h"
 #include "server/RequestCheck.h"
 
 namespace kestrom::server {
@@ -30,7 +32,8 @@ GameServer::GameServer(AccountStore& store, const GameData& data, ServerSettings
       data_(data),
       settings_(settings),
       clock_(std::move(clock)),
-      accounts_(store_, data_, settings_, clock_) {
+      accounts_(store_, data_, settings_, clock_),
+      inventory_(store_.database()) {
   SetHandler(
       OperationCode::Login, [this](OperationContext& c) { return Login(c); }, false);
   SetHandler(
@@ -38,6 +41,8 @@ GameServer::GameServer(AccountStore& store, const GameData& data, ServerSettings
   // The client sends one of the pair (its scene's choice); both are answered alike.
   SetHandler(OperationCode::Reconnect, [this](OperationContext& c) { return Reconnect(c); });
   SetHandler(OperationCode::ReconnectNew, [this](OperationContext& c) { return Reconnect(c); });
+  AddInventoryOperations(*this);
+  AddBattleOperations(*this);
 }
 
 void GameServer::SetHandler(OperationCode code, Handler handler, bool bound) {
@@ -83,7 +88,6 @@ Reply GameServer::Handle(ConnectionId connection, std::uint8_t operationCode,
       reply = entry->second.handler(context);
     }
   }
-  if (reply.code == ReturnCode::Failed) reply.parameters = {};
   const std::optional<int> after = SessionUser(connection);
   engine::LogInfo("operation {} {} user {} return {}", operationCode,
                   code ? NameOf(*code) : "unknown", after.value_or(0),

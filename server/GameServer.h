@@ -12,6 +12,7 @@
 #include "server/AccountStore.h"
 #include "server/Accounts.h"
 #include "server/GameData.h"
+#include "server/InventoryStore.h"
 #include "server/ServerClock.h"
 #include "server/ServerSettings.h"
 
@@ -55,8 +56,13 @@ class GameServer {
   std::optional<int> SessionUser(ConnectionId connection) const;
   AccountStore& store() { return store_; }
   Accounts& accounts() { return accounts_; }
+  InventoryStore& inventory() { return inventory_; }
   const GameData& data() const { return data_; }
   const ServerClock& clock() const { return clock_; }
+
+  // What an arena entry is now, as the arena operations stamp it when they issue a fight: an
+  // arena win is paid only while the entry is still the one fought. None: the entry is gone.
+  std::function<std::optional<std::string>(int arenaId)> arenaEntryStamp;
 
  private:
   struct Entry {
@@ -74,6 +80,7 @@ class GameServer {
   ServerSettings settings_;
   ServerClock clock_;
   Accounts accounts_;
+  InventoryStore inventory_;
   std::map<OperationCode, Entry> handlers_;
   std::map<ConnectionId, int> sessions_;
 };

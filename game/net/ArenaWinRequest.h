@@ -1,31 +1,23 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/net/Request.h"
 
 namespace kestrom {
 
-struct ArenaWinParameters {
-  int arenaFightID = 0;
-  int userID = 0;
-};
-
-// Reports the win over the last robot of an arena; waits in `outbox` for the server link.
-class ArenaWinRequest : public engine::Component {
+// Reports the win over the last robot of an arena entry; the reply pays gold, or asks for an
+// update when the entry changed since the fight.
+class ArenaWinRequest : public Request {
  public:
   static void Describe(engine::ComponentDescriptor<ArenaWinRequest>& d);
 
-  void DefaultRequest();
+  void DefaultRequest() override;
+  void OnOperationResponse(const engine::link::OperationResponse& response) override;
 
   engine::ObjectHandle uiManager;
   engine::ObjectHandle playerManager;
   engine::ObjectHandle uiGetManager;
-  int arenaID = 0;  // the arena fought, written by the arena fight request
-
-  std::vector<ArenaWinParameters> outbox;
+  int arenaID = 0;  // written by the arena fight request when it sends
 };
 
 }  // namespace kestrom

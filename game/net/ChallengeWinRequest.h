@@ -1,32 +1,23 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/net/Request.h"
 
 namespace kestrom {
 
-struct ChallengeWinParameters {
-  int robotScore = 0;
-  int userID = 0;
-};
-
-// Reports the win over the third challenge robot; it goes whether or not the player is signed
-// in. Waits in `outbox` for the server link.
-class ChallengeWinRequest : public engine::Component {
+// Reports the win over the third challenge robot with the robot's score; it goes whether or not
+// the player is signed in.
+class ChallengeWinRequest : public Request {
  public:
   static void Describe(engine::ComponentDescriptor<ChallengeWinRequest>& d);
 
-  void DefaultRequest();
+  void DefaultRequest() override;
+  void OnOperationResponse(const engine::link::OperationResponse& response) override;
 
   engine::ObjectHandle uiManager;
   engine::ObjectHandle playerManager;
   engine::ObjectHandle uiGetManager;
   engine::ObjectHandle uiChallengeManager;
-
-  std::vector<ChallengeWinParameters> outbox;
 };
 
 }  // namespace kestrom

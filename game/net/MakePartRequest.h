@@ -1,42 +1,29 @@
 #pragma once
 
 #include <span>
-#include <string>
-#include <variant>
-#include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/net/Request.h"
 #include "game/records/Bag.h"
 #include "game/records/InventoryItemDB.h"
-#include "game/records/ProtocolCodes.h"
 
 namespace kestrom {
 
 // The request object of the making operation: three materials and a plan become one part.
 // `BagManager::MakePLan` fills the inputs and calls `DefaultRequest`.
-class MakePartRequest : public engine::Component {
+class MakePartRequest : public Request {
  public:
-  static constexpr OperationCode kOperation = OperationCode::MakePlan;
-
-  // One packed value: integers as they are, records as their JSON text.
-  struct Parameter {
-    ParameterCode code;
-    std::variant<int, std::string> value;
-    friend bool operator==(const Parameter&, const Parameter&) = default;
-  };
-
   static void Describe(engine::ComponentDescriptor<MakePartRequest>& d);
 
-  // Checks the guards (signed in, a user to send for) and packs the parameters; true only when the
-  // operation went out. Until the game has its server link nothing can be sent, which is
-  // reported and answered with false.
-  bool DefaultRequest();
-  // The dictionary the operation carries, in key order.
-  std::vector<Parameter> Pack(int userId) const;
+  // Checks the guards (signed in, a user to send for), packs and sends; `lastSent` says whether
+  // the peer took it, and only then does the inventory store hold the making.
+  void DefaultRequest() override;
+  void OnOperationResponse(const engine::link::OperationResponse& response) override;
+  // The dictionary the operation carries.
+  ParameterDictionary Pack(int userId) const;
   // The reply's work once its item list is decoded: reload the items, settle the held placement,
-  // re-mark. Returns false (nothing changed) without an inventory store.
+  // re-mark, select plan 0; the made-part panel opens on Success only. Returns false (nothing
+  // changed) without an inventory store.
   bool ApplyReply(ReturnCode code, std::span<const InventoryItemDB> items);
 
   engine::ObjectHandle bagManager;
@@ -49,6 +36,8 @@ class MakePartRequest : public engine::Component {
   Bag bag;
   engine::ObjectHandle uiManager;
   engine::ObjectHandle playerManager;
+
+  bool lastSent = false;
 };
 
 }  // namespace kestrom

@@ -168,7 +168,8 @@ void BagManager::MakePLan(int material1, int material2, int material3, int planP
   request->part1id = order->materialRows[0];
   request->part2id = order->materialRows[1];
   request->part3id = order->materialRows[2];
-  if (request->DefaultRequest()) pendingMake = std::move(order);
+  request->DefaultRequest();
+  if (request->lastSent) pendingMake = std::move(order);
 }
 
 void BagManager::FinishMake(ReturnCode code) {

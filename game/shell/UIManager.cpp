@@ -59,6 +59,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("PlayBattleMusic", &UIManager::PlayBattleMusic)
       .Operation("StopBattleMusic", &UIManager::StopBattleMusic);
   DescribeConnection(d);
+  DescribeGarage(d);
 }
 
 KESTROM_REGISTER_COMPONENT(UIManager);

@@ -67,6 +67,29 @@ class UIManager : public engine::Component {
   void OpenNeedUpdateUI();
   void CloseNeedUpdateUI();
 
+  // The garage, the making screen and the card deletion screen, through the bag, bag update and
+  // enter-make requests (UIManagerGarage.cpp). The responses take the reply's return code.
+  void EnterUIWeaponRequest();
+  void EnterUIWeaponResponse(int code);
+  void EnterUIWeapon();
+  void ExitUIWeaponRequest();
+  void ExitUIWeaponResponse(int code);
+  void ExitUIWeapon();
+  void EnterUIAIRequest();
+  void EnterUIAIResponse(int code);
+  void EnterUIAI();
+  void ExitUIAIRequest();
+  void ExitUIAIResponse(int code);
+  void ExitUIAI();
+  void EnterUIAIDeleteRequest();
+  void EnterAIDelete();
+  void ExitAIDelete();
+  void EnterUIMakeRequest();
+  void EnterUIMakeResponse(int code);
+  void ExitUIMake();
+  // The skip and win replies name the stage reached; nothing is done with it.
+  void StageClear(int stage);
+
   // Camera poses: the arena pose follows the robots, the garage pose stands still.
   void ToArenaPose();
   void ToGaragePose();
@@ -106,6 +129,11 @@ class UIManager : public engine::Component {
   engine::ObjectHandle UI_FriendManager;
   engine::ObjectHandle reconnectRequest;
   engine::ObjectHandle serverEngine;
+  engine::ObjectHandle UI_AIDelete;
+  engine::ObjectHandle infoLabel;  // the main menu's information line
+  engine::ObjectHandle bagRequest;
+  engine::ObjectHandle bagUpdateRequest;
+  engine::ObjectHandle enterMakeRequest;
 
   int timeScale = 1;
   // Set by a successful login or reconnection; most requests go only while it is set. Cleared
@@ -119,6 +147,7 @@ class UIManager : public engine::Component {
 
  private:
   static void DescribeConnection(engine::ComponentDescriptor<UIManager>& d);
+  static void DescribeGarage(engine::ComponentDescriptor<UIManager>& d);
   PlayerManager* Players() const;
   void EnterBattleHiding(const engine::ObjectHandle& leaving);
   void SetCameraPose(const engine::ObjectHandle& pose, bool follow);

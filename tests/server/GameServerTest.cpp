@@ -180,7 +180,7 @@ TEST_F(GameServerTest, MalformedRequestsAreFailedWithAnEmptyDictionaryAndALineNa
 
 TEST_F(GameServerTest, CodesWithoutAnAnswerHereAreFailed) {
   SignIn(1, "pilot");
-  for (int code : {2, 20, 23, 44, 200, 4, 13}) {
+  for (int code : {2, 20, 23, 44, 200}) {
     SCOPED_TRACE(code);
     const Reply reply = game.Handle(1, static_cast<std::uint8_t>(code), UserIdParameters(1));
     EXPECT_EQ(reply.code, ReturnCode::Failed);

@@ -2,6 +2,7 @@
 
 #include "ClientServerFixture.h"
 #include "engine/core/Log.h"
+#include "game/net/BagRequest.h"
 #include "game/records/ProtocolTable.h"
 #include "game/shell/ShellObjects.h"
 
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MalformedReplies,
 TEST_F(LinkWatchTest, AReplyForAnUnregisteredCodeChangesNothing) {
   ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
   Fault other{FaultKind::OtherOperationCode};
-  other.operationCode = static_cast<std::uint8_t>(OperationCode::GetBag);
+  other.operationCode = static_cast<std::uint8_t>(OperationCode::GetFriendRobot);
   server.faults().Add(kReconnectOperation, other);
   engine::LogCapture log;
   reconnect->DefaultRequest();
@@ -211,7 +212,9 @@ TEST_F(LinkWatchTest, AnOpCodeThatIsNotTheClassesIsNotRegistered) {
   engine::LogCapture log;
   world->Frame(0.0);
   EXPECT_TRUE(log.Contains("OpCode 4 is not an operation this request serves"));
-  EXPECT_EQ(ServerEngine::Instance(*world)->Registered(OperationCode::GetBag), nullptr);
+  EXPECT_NE(ServerEngine::Instance(*world)->Registered(OperationCode::GetBag), wrong);
+  EXPECT_EQ(ServerEngine::Instance(*world)->Registered(OperationCode::GetBag),
+            world->FindComponent<BagRequest>());
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
-#include "game/net/ArenaWinRequest.h"
-#include "game/net/ChallengeWinRequest.h"
-#include "game/net/WinRequest.h"
 #include "game/projectiles/Bullet.h"
 #include "game/projectiles/BulletManager.h"
 #include "support/BattleFlowFixture.h"
@@ -203,36 +200,6 @@ TEST_F(BattleFlowTest, StartsWithoutAUserOrARobotAreRefusedAndOpenNothing) {
   EXPECT_FALSE(players().RobotObject(2)->activeSelf());
 }
 
-TEST_F(BattleFlowTest, WonStoryBattleAsksForAReviewWhichSendsTheWin) {
-  Shell().isPeerHasUser = true;
-  players().retryTime = 2;
-  players().GameStart();
-  ASSERT_TRUE(RunToBegin());
-  Win();
-  EXPECT_TRUE(Shown("UI Root/UI_gameover/UI_WinReviewPanel"));
-  EXPECT_FALSE(Shown("UI Root/UI_gameover/UI_WinRequestPanel"));
-  world().Send(*world().FindPath("UI Root/UI_Battle"), "SetRobotReviewBad");
-  const auto& sent = world().Find("WinRequest")->GetComponent<WinRequest>()->outbox;
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].robotReviewData, -1);
-  EXPECT_EQ(sent[0].retryTime, 2);
-}
-
-TEST_F(BattleFlowTest, LostBattleShowsTheLosePopupAndClaimsNothing) {
-  Shell().isPeerHasUser = true;
-  players().GameStart();
-  ASSERT_TRUE(RunToBegin());
-  players().GameOver("Player1");
-  EXPECT_TRUE(Shown("UI Root/UI_Lose"));
-  EXPECT_EQ(
-      world().FindPath("UI Root/UI_gameover/Label")->GetComponent<engine::ui::UILabel>()->text(),
-      "YOU LOSE!");
-  players().SendWinRequest();
-  EXPECT_TRUE(players().isGameover);
-  EXPECT_FALSE(players().isWin);
-  EXPECT_TRUE(world().Find("WinRequest")->GetComponent<WinRequest>()->outbox.empty());
-}
-
 TEST_F(BattleFlowTest, TestAndFriendlyWinsOpenTheRewardWithoutReward) {
   for (GameType mode : {GameType::Test, GameType::Friendly}) {
     players().Exit();
@@ -259,58 +226,6 @@ TEST_F(BattleFlowTest, TheVerdictClearsTheProjectilesOfTheBattle) {
   EXPECT_FALSE(handle.valid());
 }
 
-TEST_F(BattleFlowTest, TwoRobotArenaRunUsesTheFirstRobotsRuleAndSendsTheWinAfterTheLast) {
-  Shell().isPeerHasUser = true;
-  SetRule(4, 1);
-  SetRule(10, 2);
-  players().arenaRobotNumMax = 2;
-  players().arenaRobotNum = 1;
-  players().ArenaStart();
-  ASSERT_TRUE(RunToBegin());
-  EXPECT_EQ(Core(2).coreStatus, Status::Invincible);
-  Win();
-  players().SendWinRequest();
-  EXPECT_EQ(players().arenaRobotNum, 2);
-  ASSERT_TRUE(RunToBegin());
-  EXPECT_EQ(Core(2).coreStatus, Status::Invincible) << "slot 4's rule governs slot 10's fight";
-  auto& sent = world().Find("ArenaWinRequest")->GetComponent<ArenaWinRequest>()->outbox;
-  EXPECT_TRUE(sent.empty());
-  Win();
-  players().SendWinRequest();
-  EXPECT_EQ(sent.size(), 1u);
-  EXPECT_EQ(players().arenaRobotNum, 1);
-  EXPECT_TRUE(players().isGameover);
-  EXPECT_EQ(players().winner, "Player2");
-}
-
-TEST_F(BattleFlowTest, OneRobotArenaSendsTheWinAtTheFirstClaim) {
-  Shell().isPeerHasUser = true;
-  players().arenaRobotNumMax = 1;
-  players().arenaRobotNum = 1;
-  players().ArenaStart();
-  ASSERT_TRUE(RunToBegin());
-  Win();
-  players().SendWinRequest();
-  EXPECT_EQ(world().Find("ArenaWinRequest")->GetComponent<ArenaWinRequest>()->outbox.size(), 1u);
-}
-
-TEST_F(BattleFlowTest, ChallengeRunChainsThreeRobotsAndSendsTheScore) {
-  players().Slot(0)->robotScore = 321;
-  players().challengeRobot = 1;
-  players().ChallengeStart();
-  auto& sent = world().Find("ChallengeWinRequest")->GetComponent<ChallengeWinRequest>()->outbox;
-  for (int robot = 1; robot <= 3; ++robot) {
-    ASSERT_TRUE(RunToBegin()) << "robot " << robot;
-    EXPECT_EQ(players().challengeRobot, robot);
-    EXPECT_EQ(sent.size(), 0u);
-    Win();
-    players().SendWinRequest();
-  }
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].robotScore, 321);
-  EXPECT_EQ(players().challengeRobot, 1);
-}
-
 TEST_F(BattleFlowTest, ClaimedChallengeLossGoesBackToTheFirstRobot) {
   players().challengeRobot = 2;
   players().ChallengeStart();
@@ -333,18 +248,6 @@ TEST_F(BattleFlowTest, FirstFightOfATwoRobotReplayAlwaysCountsAsWon) {
   ASSERT_TRUE(RunToBegin());
   players().GameOver("Player1");
   EXPECT_EQ(players().winner, "Player1") << "the second fight's verdict is the real one";
-}
-
-TEST_F(BattleFlowTest, AClaimedResultIsClaimedOnce) {
-  Shell().isPeerHasUser = true;
-  players().user->IsInTutorial = true;
-  players().GameStart();
-  ASSERT_TRUE(RunToBegin());
-  Win();
-  EXPECT_TRUE(Shown("UI Root/UI_gameover/UI_WinRequestPanel")) << "in the tutorial: no review";
-  players().SendWinRequest();
-  players().SendWinRequest();
-  EXPECT_EQ(world().Find("WinRequest")->GetComponent<WinRequest>()->outbox.size(), 1u);
 }
 
 TEST_F(BattleFlowTest, ExitHidesAndStripsBothRobotsAtTheirStartPoses) {

@@ -42,18 +42,18 @@ class MakePartRequestTest : public ::testing::Test {
 TEST_F(MakePartRequestTest, PacksIntegersPlainAndRecordsAsJsonAndLogsTheParts) {
   engine::LogCapture log;
   const auto packed = request->Pack(77);
-  using P = MakePartRequest::Parameter;
-  const std::vector<P> expected = {
-      {ParameterCode::Bag, WriteRecord(request->bag)},
-      {ParameterCode::MakePartID1, 11},
-      {ParameterCode::MakePartID2, 12},
-      {ParameterCode::MakePartID3, 0},
-      {ParameterCode::MakePlanID, 40},
-      {ParameterCode::MakeRes, WriteRecord(request->res)},
-      {ParameterCode::UserID, 77},
-  };
-  EXPECT_EQ(packed, expected);
-  EXPECT_TRUE(ReadRecord<InventoryItemDB>(std::get<std::string>(packed[5].value)).ok());
+  auto key = [](ParameterCode code) { return static_cast<std::uint8_t>(code); };
+  EXPECT_EQ(packed.size(), 7u);
+  EXPECT_EQ(packed.GetString(key(ParameterCode::Bag)), WriteRecord(request->bag));
+  EXPECT_EQ(packed.GetInt(key(ParameterCode::MakePartID1)), 11);
+  EXPECT_EQ(packed.GetInt(key(ParameterCode::MakePartID2)), 12);
+  EXPECT_EQ(packed.GetInt(key(ParameterCode::MakePartID3)), 0);
+  EXPECT_EQ(packed.GetInt(key(ParameterCode::MakePlanID)), 40);
+  EXPECT_EQ(packed.GetString(key(ParameterCode::MakeRes)), WriteRecord(request->res));
+  EXPECT_EQ(packed.GetInt(key(ParameterCode::UserID)), 77);
+  EXPECT_TRUE(
+      ReadRecord<InventoryItemDB>(std::string(*packed.GetString(key(ParameterCode::MakeRes))))
+          .ok());
   EXPECT_TRUE(log.Contains("part1:11"));
   EXPECT_TRUE(log.Contains("part2:12"));
   EXPECT_TRUE(log.Contains("part3:0"));
@@ -63,19 +63,22 @@ TEST_F(MakePartRequestTest, NothingGoesOutSignedOutWithoutAUserOrWithoutAServerL
   engine::LogCapture log;
   shell->isPeerHasUser = false;
   players->user = User{};
-  EXPECT_FALSE(request->DefaultRequest());
+  request->DefaultRequest();
+  EXPECT_FALSE(request->lastSent);
   EXPECT_TRUE(log.Entries().empty());  // signed out: quietly nothing
 
   shell->isPeerHasUser = true;
   players->user.reset();
-  EXPECT_FALSE(request->DefaultRequest());
+  request->DefaultRequest();
+  EXPECT_FALSE(request->lastSent);
   EXPECT_TRUE(log.Contains("no signed-in user", engine::LogLevel::Error));
   EXPECT_FALSE(log.Contains("part1:"));
 
   players->user = User{};
   players->user->ID = 5;
   log.Clear();
-  EXPECT_FALSE(request->DefaultRequest());
+  request->DefaultRequest();
+  EXPECT_FALSE(request->lastSent);
   EXPECT_TRUE(log.Contains("no server link", engine::LogLevel::Error));
 }
 
