@@ -219,4 +219,57 @@ TEST_F(ServerCommandTest, ADamagedOrOtherReadableKeyFileStopsTheServer) {
   }
 }
 
+// `kestrom play` with the password on standard input, in a home of its own (no keyring answers
+// there, so the password is not remembered).
+struct Played {
+  int status = -1;
+  std::string out;
+};
+Played Play(const fs::path& home, const std::string& arguments) {
+  const std::string command = fmt::format(
+      "printf 'pw\\n' | env -u DBUS_SESSION_BUS_ADDRESS HOME={0} XDG_CONFIG_HOME={0}/config "
+      "XDG_DATA_HOME={0}/data {1} play {2} 2>&1",
+      home.string(), KESTROM_BIN, arguments);
+  Played run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  std::size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    run.out.append(buffer.data(), got);
+  }
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExitsFour) {
+  int port = 0;
+  {
+    ServerProcess server(Arguments());
+    ASSERT_TRUE(server.WaitFor("accounts in")) << server.Output();
+    port = PortOf(server.Output());
+    ASSERT_NE(port, 0);
+    const std::string target = fmt::format("--name pilot --server 127.0.0.1:{} --server-key {}",
+                                           port, (folder / "server.key").string());
+    const Played first = Play(folder, target);
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("registered pilot"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("bag: "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("verdict: "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("money: "), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("pw"), std::string::npos) << "the password is never printed";
+    // The second time the account is there: a login, no registration.
+    const Played second = Play(folder, target);
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(second.out.find("registered"), std::string::npos) << second.out;
+    kill(server.pid(), SIGINT);
+    EXPECT_EQ(server.WaitExit(), 0);
+  }
+  const Played none = Play(folder, fmt::format("--name pilot --server 127.0.0.1:{} --server-key {}",
+                                               port, (folder / "server.key").string()));
+  EXPECT_EQ(none.status, 4) << none.out;
+  EXPECT_NE(none.out.find("no game server answers"), std::string::npos) << none.out;
+}
+
 }  // namespace
