@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +20,7 @@ class World;
 namespace kestrom {
 
 class BagManager;
+class DataBase;
 class PlayerManager;
 
 // The inventory a reply carries, decoded whole before anything is stored: a reply with one
@@ -48,6 +50,14 @@ Result<InventoryReply> ReadInventoryReply(const ParameterDictionary& parameters,
 // marks), AI programs, gear builds. The card deletion reloads the robot last; `robotLast` says so.
 void StoreInventory(const InventoryReply& reply, PlayerManager* players, BagManager* bag,
                     bool robotLast = false);
+
+// The rows whose catalogue id names a row of their kind in the catalogue; the others are skipped
+// with one log line each (a kind no list holds passes, as the store counts it). Without a
+// catalogue every row passes.
+std::vector<InventoryItemDB> KnownRows(std::span<const InventoryItemDB> items,
+                                       const DataBase* catalogue);
+// Equipped positions that name no item of their list become empty, with one log line.
+void EmptyUnknownPositions(BagManager& bag);
 
 // The inventory store a request reads, from its scene reference or else the scene's one.
 BagManager* RequestBag(engine::World& world, const engine::ObjectHandle& bagManager);

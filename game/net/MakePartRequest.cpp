@@ -9,6 +9,7 @@
 #include "game/net/InventoryReply.h"
 #include "game/net/RequestGuard.h"
 #include "game/records/BagManager.h"
+#include "game/records/DataBase.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
 
@@ -80,8 +81,9 @@ bool MakePartRequest::ApplyReply(ReturnCode code, std::span<const InventoryItemD
     engine::LogError("MakePartRequest: no inventory store to apply the making reply to");
     return false;
   }
-  store->ListDBToBag(items);
+  store->ListDBToBag(KnownRows(items, world().FindComponent<DataBase>()));
   store->FinishMake(code);
+  EmptyUnknownPositions(*store);
   store->InitData();
   if (auto* screen = ComponentOn<UIPlanManager>(planManager)) {
     screen->SelectPlan(0);

@@ -284,6 +284,24 @@ TEST_F(ServerLinkTwoTest, AGarbledBagStoresNothing) {
   }
 }
 
+TEST_F(ServerLinkTwoTest, ABagReplyNamingNoCatalogueRowOrNoItemLoadsThemEmpty) {
+  ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
+  AddItem(InventoryTypeCode::Arm, 999);
+  kestrom::Bag stored = *store.LoadBag(UserId());
+  stored.HeadId = 40;
+  stored.program[0].ThenId[0] = 77;
+  ASSERT_TRUE(server.game().inventory().SaveBag(UserId(), stored));
+  engine::LogCapture log;
+  shell->EnterUIWeaponRequest();
+  ASSERT_TRUE(Done());
+  EXPECT_TRUE(Shown(shell->UI_weapon));
+  for (const BagItem& arm : Bag()->BagArm) EXPECT_NE(arm.id, 999);
+  EXPECT_EQ(Bag()->dataPlayerBag.head_bag_id, -1);
+  EXPECT_EQ(ActionPosition(Bag()->dataPlayerBag.AI_then_bag_id[0], 0), -1);
+  EXPECT_EQ(log.Count("names nothing; skipped"), 1);
+  EXPECT_EQ(log.Count("name no owned item"), 1);
+}
+
 TEST_F(ServerLinkTwoTest, EndToEndMakeAPartBeatTheDaysEnemyAndGetPaid) {
   ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
   shell->EnterUIWeaponRequest();
