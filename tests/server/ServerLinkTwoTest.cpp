@@ -302,6 +302,64 @@ TEST_F(ServerLinkTwoTest, ABagReplyNamingNoCatalogueRowOrNoItemLoadsThemEmpty) {
   EXPECT_EQ(log.Count("name no owned item"), 1);
 }
 
+TEST_F(ServerLinkTwoTest, EachGarbledReplyStoresNothingWithOneLogLine) {
+  ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
+  Challenge standing;
+  standing.UserID = UserId();
+  server.game().inventory().IssueChallenge(UserId(), standing);
+  players->Slot(0)->robotScore = OwnScore();
+  struct Case {
+    OperationCode code;
+    FaultKind kind;
+    ParameterCode parameter;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {OperationCode::GameWin, FaultKind::BreakJson, ParameterCode::RobotEnemy,
+       [&] { Find<WinRequest>()->DefaultRequest(); }},
+      {OperationCode::GameWin, FaultKind::MistypeParameter, ParameterCode::GetItem,
+       [&] { Find<WinRequest>()->DefaultRequest(); }},
+      {OperationCode::SkipEnemy, FaultKind::RemoveParameter, ParameterCode::User,
+       [&] { Find<SkipRequest>()->DefaultRequest(); }},
+      {OperationCode::EnterMake, FaultKind::BreakJson, ParameterCode::Bag,
+       [&] { shell->EnterUIMakeRequest(); }},
+      {OperationCode::AIDelete, FaultKind::RemoveParameter, ParameterCode::User,
+       [&] { Find<AIDeleteRequest>()->DefaultRequest(); }},
+      {OperationCode::ChallengeWin, FaultKind::BreakJson, ParameterCode::ChallengeUser,
+       [&] { Find<ChallengeWinRequest>()->DefaultRequest(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(NameOf(c.code)) + " " + std::string(NameOf(c.parameter)));
+    Fault fault{c.kind};
+    fault.parameter = c.parameter;
+    server.faults().Add(c.code, fault);
+    const User user = *players->user;
+    const DataPlayerPtr enemy = players->Slot(1);
+    const DataPlayerPtr own = players->Slot(0);
+    const auto ifs = Bag()->BagIf.size();
+    const auto placed = Bag()->dataPlayerBag;
+    const auto programs = Bag()->aiBuild;
+    const std::size_t before = server.arrivals().size();
+    engine::LogCapture log;
+    c.send();
+    ASSERT_TRUE(SettleUntil([&] { return log.Contains("数据传输失败"); }));
+    EXPECT_EQ(server.arrivals().size(), before + 1);
+    EXPECT_EQ(*players->user, user);
+    EXPECT_EQ(players->Slot(1), enemy);
+    EXPECT_EQ(players->Slot(0), own);
+    EXPECT_EQ(Bag()->BagIf.size(), ifs);
+    EXPECT_EQ(Bag()->dataPlayerBag, placed);
+    EXPECT_EQ(Bag()->aiBuild, programs);
+    EXPECT_FALSE(Shown(shell->UI_GetReward));
+    EXPECT_EQ(log.Count("数据传输失败"), 1);
+    // The story win and the skip end their overlay last, so a stopped reply leaves it to the
+    // watchdog; the others have ended it.
+    const bool last = c.code == OperationCode::GameWin || c.code == OperationCode::SkipEnemy;
+    EXPECT_EQ(Shown(shell->UI_Loading), last);
+    shell->LoadingEnd();
+  }
+}
+
 TEST_F(ServerLinkTwoTest, EndToEndMakeAPartBeatTheDaysEnemyAndGetPaid) {
   ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
   shell->EnterUIWeaponRequest();
