@@ -12,6 +12,7 @@
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/UIPlanManager.h"
 
 namespace kestrom {
 
@@ -93,12 +94,14 @@ void UIManager::Reconnect() {
   Show(UI_login, true);
   for (const engine::ObjectHandle* screen :
        {&UI_AI, &UI_battle, &UI_gameover, &UI_GetReward, &UI_Loading, &UI_main_menu, &UI_Make,
-        &UI_register, &UI_shop, &UI_weapon, &UI_Friend, &UI_Arena, &UI_Handbook}) {
+        &UI_register, &UI_shop, &UI_weapon, &UI_Friend, &UI_Arena, &UI_Handbook, &UI_AIDelete,
+        &UI_Challenge}) {
     Show(*screen, false);
   }
-  // The controllers that exist reset their panels; the AI editor, making, friend and shop
-  // screens have none yet.
+  // The controllers that exist reset their panels; the AI editor, friend and shop screens have
+  // none yet.
   if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) menu->InitPanel();
+  if (auto* making = ComponentOn<UIPlanManager>(UI_Make)) making->InitPanel();
   if (auto* battle = ComponentOn<UIBattleManager>(UI_battle)) battle->InitPanel();
 }
 

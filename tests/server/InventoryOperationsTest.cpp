@@ -159,6 +159,12 @@ TEST_F(OperationsTest, TheBagIsWhatRegistrationStoredAndAnUpdateKeepsWhatItWasSe
   const Reply bag = Call(OperationCode::GetBag, {});
   ASSERT_EQ(bag.code, ReturnCode::Success);
   ExpectConforms(OperationCode::GetBag, bag);
+  const Reply making = Call(OperationCode::EnterMake, {});
+  ASSERT_EQ(making.code, ReturnCode::Success);
+  ExpectConforms(OperationCode::EnterMake, making);
+  const Reply skip = Call(OperationCode::SkipEnemy, {});
+  ASSERT_EQ(skip.code, ReturnCode::Success);
+  ExpectConforms(OperationCode::SkipEnemy, skip);
   const auto items =
       ReadList<InventoryItemDB>(*bag.parameters.GetString(Key(ParameterCode::ItemList)));
   ASSERT_TRUE(items);

@@ -380,6 +380,12 @@ TEST_F(ServerLinkTwoTest, EndToEndMakeAPartBeatTheDaysEnemyAndGetPaid) {
   ASSERT_TRUE(making->canMake);
   making->MakePlan();
   ASSERT_TRUE(Done());
+  const Arrival& made = server.arrivals().back();
+  auto sentId = [&](ParameterCode code) {
+    return made.parameters.GetInt(static_cast<std::uint8_t>(code)).value_or(0);
+  };
+  EXPECT_NE(sentId(ParameterCode::MakePartID1), sentId(ParameterCode::MakePartID2))
+      << "two ArmGun are two rows";
   EXPECT_TRUE(Shown(making->makeItemPanel));
   const auto items = store.LoadItems(UserId());
   EXPECT_EQ(items.back().InventoryID, 7) << "the ArmMachineGun was made";
