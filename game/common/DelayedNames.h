@@ -24,6 +24,11 @@ inline constexpr char SetTracking[] = "SetTracking";
 inline constexpr char SetEnemy[] = "SetEnemy";
 inline constexpr char PlayRandomSound[] = "PlayRandomSound";
 inline constexpr char Shake[] = "Shake";
+// Mines: shot down, and the trigger arming; the rebound field's animation events.
+inline constexpr char Die[] = "Die";
+inline constexpr char Activate[] = "Activate";
+inline constexpr char OpenPanField[] = "OpenPanField";
+inline constexpr char ClosePanField[] = "ClosePanField";
 
 // Puddles: growing in and vanishing, and the acids beginning to work.
 inline constexpr char Appear[] = "Appear";

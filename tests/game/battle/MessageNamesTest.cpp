@@ -69,6 +69,7 @@ const Receiver kReceivers[] = {
     {"BackLaser", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
     {"XLine", {}, {}},
     {"BackSideFire", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"BackPanField", {msg::SetCore, msg::OnFire, msg::OffFire}, {delayed::ClosePanField}},
     {"ArmAcid", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
     {"ArmAcidHot", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
     {"ArmOil", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},

@@ -609,6 +609,22 @@ const ModuleRow kRows[] = {
      {},
      "Arm_Des_WaterElec",
      {2, 10, 5}},
+    {"BackPanField",
+     "Back",
+     {"isOnFire", "attackRate", "fieldLifeTime", "timer", "mpCost", "intro", "mass", "fx_PanField",
+      "fx_rebound", "col", "fxPosition", "core", "sound"},
+     {{"attackRate", 10}, {"fieldLifeTime", 5}, {"timer", 5}, {"mpCost", 20}, {"mass", 3}},
+     -1,
+     false,
+     true,
+     false,
+     -1,
+     false,
+     nullptr,
+     nullptr,
+     {},
+     "Back_Des_PanShield",
+     {3, 20, 10}},
 };
 
 // The registered fields of a class, in order, and the defaults of a new component.
