@@ -50,4 +50,9 @@ inline constexpr char ChangePara[] = "ChangePara";
 inline constexpr char SetPara[] = "SetPara";
 inline constexpr char CloseHintSet[] = "CloseHintSet";
 
+// Animation events that weapon swings raise on their own object.
+inline constexpr char HitGround[] = "HitGround";
+inline constexpr char BeginAttack[] = "BeginAttack";
+inline constexpr char EndAttack[] = "EndAttack";
+
 }  // namespace kestrom::msg

@@ -131,8 +131,7 @@ void WeaponModule::Reload() {
 // Reports.
 
 void WeaponModule::UpdateIntro() {
-  const std::vector<engine::ui::FormatArg> args = DescriptionArgs();
-  intro = DescriptionText(world(), policy_.descriptionKey, args);
+  intro = Description();
   CoreSystem* robot = Core();
   if (!robot) return;  // a preview mount sends no core: nothing is written anywhere
   if (policy_.place == ModulePlace::Back) {
@@ -148,6 +147,11 @@ void WeaponModule::UpdateIntro() {
     return;
   }
   robot->UpdateMass();
+}
+
+std::string WeaponModule::Description() const {
+  const std::vector<engine::ui::FormatArg> args = DescriptionArgs();
+  return DescriptionText(world(), policy_.descriptionKey, args);
 }
 
 std::vector<engine::ui::FormatArg> WeaponModule::DescriptionArgs() const {

@@ -109,6 +109,8 @@ class WeaponModule : public engine::Component {
   virtual void Started() {}
   // The description's arguments in placeholder order.
   virtual std::vector<engine::ui::FormatArg> DescriptionArgs() const;
+  // The description text: the class's key filled with its arguments.
+  virtual std::string Description() const;
   // The spawn templates and fire points the class cannot fire without.
   virtual void NeededData(ModuleData& data) const;
 
