@@ -23,7 +23,7 @@ const std::vector<std::string> kProtocol = {
     msg::ReboundBullet, msg::OilDissolve,    msg::AcidDissolve,   msg::WaterToOil,
     msg::WaterElectric, msg::Test,           msg::ThenPartOK,     msg::Para,
     msg::SetIfId,       msg::ViewButtonPara, msg::ChangePara,     msg::SetPara,
-    msg::CloseHintSet};
+    msg::CloseHintSet,  msg::HitGround,      msg::BeginAttack,    msg::EndAttack};
 
 struct Receiver {
   const char* className;
@@ -75,6 +75,20 @@ const Receiver kReceivers[] = {
     {"ArmOil", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
     {"ArmWater", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
     {"ArmWaterElec", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
+    {"ArmKnife", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmSickle", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmBat", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmPan", {msg::SetCore, msg::OnFire, msg::OffFire, msg::TakeDamage}, {}},
+    {"ArmAxe", {msg::SetCore, msg::OnFire, msg::OffFire, msg::TakeDamage, msg::HitGround}, {}},
+    {"ArmSpear", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmLightSaber", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmSaw", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmFireGun", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmTurkey", {msg::SetCore, msg::OnFire, msg::OffFire}, {}},
+    {"ArmShield", {msg::SetCore, msg::OnFire, msg::OffFire, msg::TakeDamage}, {}},
+    {"ArmBigShield",
+     {msg::SetCore, msg::OnFire, msg::OffFire, msg::TakeDamage, msg::BeginAttack, msg::EndAttack},
+     {}},
     {"FirePoint", {}, {}},
     {"AttachmentPointWeapon", {}, {}},
     {"WeaponBody", {}, {}},
@@ -155,7 +169,9 @@ TEST(MessageNamesTest, TheArgumentsTheTableGivesReachTheirOperations) {
       {"BuffSystem", msg::AddBuff, true},     {"BuffSystem", msg::RemoveBuffByID, true},
       {"Weapon_Plank", msg::SetCore, true},   {"Weapon_Plank", msg::OnFire, false},
       {"BulletWater", msg::WaterToOil, true}, {"BulletWaterElec", msg::WaterElectric, true},
-      {"BulletOil", msg::Light, false},       {"BulletAcid", msg::AcidDissolve, false}};
+      {"BulletOil", msg::Light, false},       {"BulletAcid", msg::AcidDissolve, false},
+      {"ArmShield", msg::TakeDamage, true},   {"ArmPan", msg::TakeDamage, true},
+      {"ArmAxe", msg::HitGround, false},      {"ArmBigShield", msg::BeginAttack, false}};
   for (const Case& c : cases) {
     const engine::OperationInfo* op =
         engine::ComponentRegistry::Instance().Find(c.className)->Operation(c.message);

@@ -13,6 +13,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "game/battle/BuffSystem.h"
+#include "tests/game/weapons/MeleeRows.h"
 #include "tests/game/weapons/WeaponRig.h"
 
 namespace kestrom::testing {
@@ -923,7 +924,8 @@ TEST(ModuleTableCompleteness, EveryRegisteredModuleClassHasARow) {
     const bool hasRow = std::any_of(std::begin(kRows), std::end(kRows),
                                     [&](const ModuleRow& row) { return name == row.name; }) ||
                         std::any_of(std::begin(kContinuousRows), std::end(kContinuousRows),
-                                    [&](const ContinuousRow& row) { return name == row.name; });
+                                    [&](const ContinuousRow& row) { return name == row.name; }) ||
+                        HasMeleeRow(name);
     EXPECT_TRUE(hasRow) << name << " has no row in the module table";
   }
 }
