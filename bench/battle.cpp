@@ -42,11 +42,12 @@ void BM_FullBattle(benchmark::State& state) {
 BENCHMARK(BM_FullBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Armed robots: level design 10 (lightning gun, magic gun, turrets) against level design 1
-// (gun and plank), so bullets, homing shots, rockets and turrets fill the arena.
+// (gun and plank), so bullets, homing shots, rockets and turrets fill the arena; and level
+// design 8 (mortar, big shield, cannon) against level design 9 (light saber, flintlock, laser).
 void BM_ArmedBattle(benchmark::State& state) {
   RunBattles(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_ArmedBattle)->Args({10, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArmedBattle)->Args({10, 1})->Args({8, 9})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
