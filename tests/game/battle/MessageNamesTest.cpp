@@ -139,6 +139,14 @@ const Receiver kReceivers[] = {
      {delayed::Appear, delayed::Disappear, delayed::BeWork, delayed::PlayRandomSound}},
     {"OilFire", {}, {}},
     {"MortarFire", {}, {}},
+    {"MortarBullet", {msg::TakeDamage}, {delayed::Explode}},
+    {"BackMortarBullet", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletArmMortarEleMine", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletBackMortarAcid", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletBackMortarMine", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletBackMortarOil", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletBackMortarRoadblock", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletBackMortarWater", {msg::TakeDamage}, {delayed::Explode}},
 };
 
 TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {

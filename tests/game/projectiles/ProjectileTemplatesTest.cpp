@@ -43,6 +43,14 @@ const char* const kTemplates[] = {
     "BulletAcidHot",
     "OilFire",
     "MortarFire",
+    "MortarBullet",
+    "BackMortarBullet",
+    "BulletArmMortarEleMine",
+    "BulletBackMortarAcid",
+    "BulletBackMortarMine",
+    "BulletBackMortarOil",
+    "BulletBackMortarRoadblock",
+    "BulletBackMortarWater",
 };
 
 TEST(ProjectileTemplates, BuildCleanlyWithTheirClassAndATriggerVolume) {
