@@ -1,16 +1,20 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/motion/Rotation.h"
 #include "game/projectiles/BulletMagic.h"
+#include "game/projectiles/BulletManager.h"
 #include "game/projectiles/BulletRocket.h"
 
 namespace {
@@ -118,6 +122,141 @@ void BM_FiveHundredLiveProjectiles(benchmark::State& state) {
   state.counters["live"] = static_cast<double>(arena.Live());
 }
 BENCHMARK(BM_FiveHundredLiveProjectiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What lies, lands and stands in the arena: 500 live objects of the field kinds. Puddles lie
+// scattered so they overlap into chains (oil spreading over water, acid dissolving oil), mortar
+// fires light the oil, shells are lobbed across the arena and land, and mines and roadblocks
+// stand about. What the kinds make of one another (oil from water, oil fires, what a shell
+// leaves) counts toward the 500: the kept kinds are refilled, and the oldest of those by-products
+// go once they pass their share. A kind whose template the data set lacks gives its share to
+// the puddles, and the "missing" counter says how many kinds did.
+struct FieldMix {
+  const char* name;
+  int count;
+  const char* tag;
+  bool lobbed;  // a shell: launched, it lands and leaves its payload
+};
+constexpr std::array kFieldMix = {
+    FieldMix{"BulletWater", 90, "Untagged", false},
+    FieldMix{"BulletOil", 80, "Untagged", false},
+    FieldMix{"BulletAcid", 30, "Player1", false},
+    FieldMix{"MortarFire", 30, "Untagged", false},
+    FieldMix{"MortarBullet", 25, "Player1", true},
+    FieldMix{"BulletBackMortarOil", 25, "Player2", true},
+    FieldMix{"MineBullet", 40, "Player2", false},
+    FieldMix{"EleMineBullet", 30, "Player1", false},
+    FieldMix{"BulletRoadblock", 40, "Player1", false},
+};
+constexpr int kFieldObjects = 500;
+constexpr std::size_t kStandIn = 0;  // the water puddle takes a missing kind's share
+
+class FieldArena {
+ public:
+  FieldArena()
+      : resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
+        scenes_(world_.AddService<engine::SceneManager>(world_, kData + "/scenes", resources_)) {
+    ok_ = scenes_.LoadScene("Battle");
+    world_.Frame(0.02);
+    engine::Object* holder = world_.Find(kestrom::BulletManager::kObjectName);
+    registry_ = holder ? holder->GetComponent<kestrom::BulletManager>() : nullptr;
+    ok_ = ok_ && registry_;
+    for (const FieldMix& m : kFieldMix) {
+      kinds_.push_back(resources_.IsTemplate(m.name) ? &m : &kFieldMix[kStandIn]);
+      missing_ += resources_.IsTemplate(m.name) ? 0 : 1;
+      live_.emplace_back(static_cast<std::size_t>(m.count));
+      kept_ += m.count;
+    }
+  }
+
+  bool ok() const { return ok_; }
+  int missing() const { return missing_; }
+
+  void Refill() {
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+      for (engine::ObjectHandle& h : live_[k]) {
+        if (!h.valid()) h = Spawn(*kinds_[k]);
+      }
+    }
+    seen_ = registry_->bulletList.size();
+  }
+
+  // One frame; what it made beyond the kept kinds joins the by-products, oldest out first.
+  void Frame() {
+    world_.Frame(0.02);
+    for (std::size_t i = seen_; i < registry_->bulletList.size(); ++i) {
+      byProducts_.push_back(registry_->bulletList[i]);
+    }
+    seen_ = registry_->bulletList.size();
+    std::erase_if(byProducts_, [](const engine::ObjectHandle& h) { return !h.valid(); });
+    const std::size_t share = static_cast<std::size_t>(kFieldObjects - kept_);
+    for (std::size_t i = 0; byProducts_.size() > share + i; ++i) {
+      if (engine::Object* o = byProducts_[i].get()) world_.Destroy(*o);
+    }
+  }
+
+  std::size_t Live() const {
+    std::size_t n = 0;
+    for (const engine::ObjectHandle& h : registry_->bulletList) n += h.valid() ? 1 : 0;
+    return n;
+  }
+
+ private:
+  engine::ObjectHandle Spawn(const FieldMix& m) {
+    engine::RandomStream& draw = world_.random().cosmetic();
+    const glm::vec3 at{draw.Range(-25.0f, 25.0f), 0.0f, draw.Range(-25.0f, 25.0f)};
+    const bool shell = m.lobbed;
+    // Shells go up at 45 degrees from a robot's height and come down 6 to 20 units away.
+    const glm::vec3 euler = shell ? glm::vec3(-45, draw.Range(0.0f, 360.0f), 0)
+                                  : glm::vec3(0, draw.Range(0.0f, 360.0f), 0);
+    engine::Object* o = resources_.Instantiate(m.name, at + glm::vec3(0, shell ? 1.5f : 0, 0),
+                                               engine::motion::FromEulerDegrees(euler));
+    if (!o) return {};
+    o->SetTag(m.tag);
+    for (const auto& c : o->components()) {
+      const auto set = [&](const char* field, float value) {
+        if (const engine::FieldInfo* f = c->info().Field(field)) f->read(*c, value, {});
+      };
+      set("lifeTime", shell ? 10.0f : draw.Range(8.0f, 20.0f));
+      set("dps", 5.0f);
+      set("damage", 5.0f);
+      if (shell) set("speed", std::sqrt(draw.Range(6.0f, 20.0f) * 9.4f));
+    }
+    return o->handle();
+  }
+
+  engine::World world_{5};
+  engine::Resources& resources_;
+  engine::SceneManager& scenes_;
+  kestrom::BulletManager* registry_ = nullptr;
+  std::vector<const FieldMix*> kinds_;
+  std::vector<std::vector<engine::ObjectHandle>> live_;
+  std::vector<engine::ObjectHandle> byProducts_;
+  std::size_t seen_ = 0;
+  int kept_ = 0;
+  int missing_ = 0;
+  bool ok_ = false;
+};
+
+// Frame logic only, one frame per iteration (ms per frame), with the arena kept at 500.
+void BM_FiveHundredFieldObjects(benchmark::State& state) {
+  FieldArena arena;
+  if (!arena.ok()) {
+    state.SkipWithError("the battle scene did not load");
+    return;
+  }
+  arena.Refill();
+  for (int i = 0; i < 100; ++i) {  // past the growing, into chains, fires and landings
+    arena.Frame();
+    arena.Refill();
+  }
+  for (auto _ : state) {
+    arena.Refill();
+    arena.Frame();
+  }
+  state.counters["live"] = static_cast<double>(arena.Live());
+  state.counters["missing"] = arena.missing();
+}
+BENCHMARK(BM_FiveHundredFieldObjects)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

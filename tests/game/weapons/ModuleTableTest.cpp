@@ -918,8 +918,10 @@ INSTANTIATE_TEST_SUITE_P(Modules, ContinuousModuleTable, ::testing::ValuesIn(kCo
 
 TEST(ModuleTableCompleteness, EveryRegisteredModuleClassHasARow) {
   for (const std::string& name : engine::ComponentRegistry::Instance().Names()) {
-    const bool module = (name.rfind("Arm", 0) == 0 && name != "Arm") ||
-                        (name.rfind("Back", 0) == 0 && name != "Back");
+    // The back mortar's shell is a projectile that only shares its launcher's prefix.
+    const bool module = ((name.rfind("Arm", 0) == 0 && name != "Arm") ||
+                         (name.rfind("Back", 0) == 0 && name != "Back")) &&
+                        name != "BackMortarBullet";
     if (!module) continue;
     const bool hasRow = std::any_of(std::begin(kRows), std::end(kRows),
                                     [&](const ModuleRow& row) { return name == row.name; }) ||
