@@ -11,6 +11,7 @@
 #include "app/WindowedBattle.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
+#include "engine/window/Window.h"
 #include "game/shell/BattleSession.h"
 
 namespace kestrom {
@@ -117,8 +118,14 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   const std::string dataDir = ChooseDataFolder(options.data, builtInData).string();
   if (const std::string problem = DataFolderProblem(dataDir); !problem.empty())
     return Fail(problem);
-  BattleSession session(dataDir, options.seed);
+  std::unique_ptr<engine::window::Window> window;
   std::string why;
+  if (WantsDrawing(options)) {
+    window = OpenBattleWindow(options, &why);
+    if (!window) return Fail(why);
+  }
+  BattleSession session(dataDir, options.seed,
+                        window ? WindowDeviceSetup(*window) : BattleSession::DeviceSetup{});
   if (!session.ready(&why)) return Fail(why);
   if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);
 
@@ -147,8 +154,8 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   if (options.speed != 1) session.SetSpeed(options.speed);
 
   BattleOutcome outcome;
-  if (WantsDrawing(options)) {
-    if (!RunDrawnBattle(session, options, dataDir, outcome, &why)) return Fail(why);
+  if (window) {
+    if (!RunDrawnBattle(*window, session, options, dataDir, outcome, &why)) return Fail(why);
   } else {
     outcome = session.Run(options.maxSeconds);
   }

@@ -8,6 +8,7 @@
 #include "engine/window/UIInputFeed.h"
 #include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowDevice.h"
 #include "engine/window/WorldView.h"
 #include "game/battle/CameraAdapter.h"
 
@@ -22,30 +23,41 @@ constexpr auto kResultShown = std::chrono::seconds(3);
 
 }  // namespace
 
-bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
-                    const std::filesystem::path& dataDir, BattleOutcome& outcome,
-                    std::string* why) {
+std::unique_ptr<engine::window::Window> OpenBattleWindow(const BattleOptions& options,
+                                                         std::string* why) {
   engine::window::WindowOptions windowOptions;
   windowOptions.hidden = !options.window;
-  auto window = engine::window::Window::Open(windowOptions, why);
-  if (!window) return false;
+  return engine::window::Window::Open(windowOptions, why);
+}
+
+BattleSession::DeviceSetup WindowDeviceSetup(engine::window::Window& window) {
+  return [&window](engine::World& world) {
+    world.AddServiceAs<engine::Device, engine::window::WindowDevice>(window);
+  };
+}
+
+bool RunDrawnBattle(engine::window::Window& window, BattleSession& session,
+                    const BattleOptions& options, const std::filesystem::path& dataDir,
+                    BattleOutcome& outcome, std::string* why) {
+  auto* device =
+      dynamic_cast<engine::window::WindowDevice*>(session.world().GetService<engine::Device>());
   auto view = engine::window::WorldView::Create(dataDir / "ui", why);
   if (!view) return false;
   engine::window::UIInputFeed feed;
   // The UI is laid out in the units the screen adaptation measured.
   const auto screen = [&] {
-    return engine::window::UIScreen{window->size(), CameraAdapter::mUIScale()};
+    return engine::window::UIScreen{window.size(), CameraAdapter::mUIScale()};
   };
 
   bool screenshotDone = options.screenshot.empty();
   bool screenshotFailed = false;
   const auto drawFrame = [&] {
-    window->BeginFrame();
+    window.BeginFrame();
     view->Draw(session.world(), screen());
   };
   const auto takeScreenshot = [&] {
     drawFrame();
-    screenshotFailed = !window->WriteScreenshot(options.screenshot);
+    screenshotFailed = !window.WriteScreenshot(options.screenshot);
     screenshotDone = true;
   };
 
@@ -54,7 +66,7 @@ bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
   outcome = session.Run(options.maxSeconds, [&](double elapsed) {
     if (!screenshotDone && elapsed + 1e-9 >= options.screenshotAt) takeScreenshot();
     if (!options.window) return true;
-    const engine::window::WindowInput input = window->Poll();
+    const engine::window::WindowInput input = window.Poll();
     if (input.quit) quit = true;
     for (const engine::window::WindowKey key : input.keys) {
       if (key == engine::window::WindowKey::Escape) quit = true;
@@ -62,9 +74,10 @@ bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
       if (key == engine::window::WindowKey::Digit3) session.SetSpeed(3);
       if (key == engine::window::WindowKey::Outlines) view->ToggleColliderOutlines();
     }
+    if (device) device->Deliver(input);
     feed.Deliver(session.world(), input, screen());
     drawFrame();
-    window->Present();
+    window.Present();
     // The wall clock only decides when the next frame runs; frames are never merged.
     nextFrame += kFrameWall;
     const Clock::time_point now = Clock::now();
@@ -88,10 +101,10 @@ bool RunDrawnBattle(BattleSession& session, const BattleOptions& options,
   if (options.window && !quit) {
     const Clock::time_point until = Clock::now() + kResultShown;
     while (Clock::now() < until) {
-      const engine::window::WindowInput input = window->Poll();
+      const engine::window::WindowInput input = window.Poll();
       if (input.quit || !input.keys.empty()) break;
       drawFrame();
-      window->Present();
+      window.Present();
       std::this_thread::sleep_for(kFrameWall);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +81,15 @@ class World {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     servicesByType_[typeid(T)] = owned.get();
+    services_.push_back(std::move(owned));
+    return ref;
+  }
+  // The same, found under the interface it implements (a window's device as `Device`).
+  template <typename Interface, typename T, typename... Args>
+  requires std::derived_from<T, Interface> T& AddServiceAs(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    servicesByType_[typeid(Interface)] = static_cast<Interface*>(owned.get());
     services_.push_back(std::move(owned));
     return ref;
   }

@@ -29,10 +29,15 @@ const char* BattleEndName(BattleEnd end) {
   return "unfinished";
 }
 
-BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed)
+BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
+                             const DeviceSetup& addDevice)
     : world_(std::make_unique<engine::World>(seed)) {
   engine::World& w = *world_;
-  w.AddService<engine::HeadlessDevice>();
+  if (addDevice) {
+    addDevice(w);
+  } else {
+    w.AddService<engine::HeadlessDevice>();
+  }
   engine::PhysicsWorld::Of(w);
   auto& resources = w.AddService<engine::Resources>(w, dataDir / "templates");
   auto& localization = w.AddService<engine::ui::Localization>(w);

@@ -42,7 +42,13 @@ class BattleSession {
  public:
   static constexpr double kFrameDelta = 0.02;
 
-  BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed);
+  // Registers the device the session runs on; it is added before the scene loads, since the
+  // screen adaptation reads the screen size at its start.
+  using DeviceSetup = std::function<void(engine::World&)>;
+
+  // Headless unless `addDevice` registers another device (a window's).
+  BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
+                const DeviceSetup& addDevice = {});
   ~BattleSession();
   BattleSession(const BattleSession&) = delete;
   BattleSession& operator=(const BattleSession&) = delete;
