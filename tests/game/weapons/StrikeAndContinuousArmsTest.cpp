@@ -13,6 +13,7 @@
 #include "engine/present/Animator.h"
 #include "engine/present/ParticleEffect.h"
 #include "game/common/ComponentOn.h"
+#include "game/projectiles/BulletOil.h"
 #include "game/weapons/arm/ContinuousArms.h"
 #include "game/weapons/arm/StrikeArms.h"
 #include "support/MessageRecorder.h"
@@ -159,25 +160,24 @@ TEST_F(MeleeArms, TheFlameHurtsTheOtherSideAndOffersLightToEverythingInIt) {
   Step(1);
   ASSERT_TRUE(flame.fireCollider->enabled);
   EXPECT_TRUE(ComponentOn<engine::ParticleEffect>(flame.FireEffect)->isPlaying());
-  // An own-side object and an untagged one in the flame, each answering "Light".
-  std::vector<MessageRecorder*> recorders;
-  for (const char* tag : {"Player1", ""}) {
-    engine::Object& probe = world.CreateObject("Probe");
-    probe.SetTag(tag);
-    probe.SetPosition({-0.6f, 1.0f, -8.3f});
-    probe.AddComponent<engine::SphereCollider>()->radius = 0.2f;
-    recorders.push_back(probe.AddComponent<MessageRecorder>());
-  }
+  // An own-side object answering "Light": lit, not hurt.
+  engine::Object& probe = world.CreateObject("Probe");
+  probe.SetTag("Player1");
+  probe.SetPosition({-0.6f, 1.0f, -8.3f});
+  probe.AddComponent<engine::SphereCollider>()->radius = 0.2f;
+  auto* recorder = probe.AddComponent<MessageRecorder>();
   Touch();
   Step(50);
-  for (MessageRecorder* recorder : recorders) {
-    ASSERT_FALSE(recorder->received.empty());
-    EXPECT_EQ(recorder->received.front(), "Light");
-    EXPECT_EQ(std::count(recorder->received.begin(), recorder->received.end(), "Light"),
-              static_cast<long>(recorder->received.size()))
-        << "no damage for them";
-  }
+  ASSERT_FALSE(recorder->received.empty());
+  EXPECT_EQ(std::count(recorder->received.begin(), recorder->received.end(), "Light"),
+            static_cast<long>(recorder->received.size()));
   EXPECT_NEAR(Core(2).hp, Core(2).hpMax - 3, 0.2f);
+  // An untagged oil puddle on the floor under the flame catches fire.
+  engine::Object* oil = resources.Instantiate("BulletOil", {-0.6f, 0.0f, -8.0f});
+  ASSERT_NE(oil, nullptr);
+  oil->GetComponent<BulletOil>()->dps = 2;
+  Step(50);
+  EXPECT_TRUE(oil->GetComponent<BulletOil>()->isBurning);
   SwitchOff();
   Step(1);
   EXPECT_FALSE(flame.fireCollider->enabled);
