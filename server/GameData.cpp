@@ -114,6 +114,9 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
     }
     data.stageEnemies.push_back(*enemy);
   }
+  auto service = ServiceData::Load(dataDir / "server", why);
+  if (!service) return std::nullopt;
+  data.service = std::move(*service);
   if (data.stageEnemies.empty()) {
     Fail(why, "the data set has no level designs in " + (dataDir / kLevelsFolder).string());
     return std::nullopt;

@@ -17,6 +17,7 @@ class World;
 namespace kestrom {
 class DataBase;
 }
+#include "server/ServiceData.h"
 
 namespace kestrom::server {
 
@@ -38,6 +39,8 @@ struct GameData {
   // small world of its own, shared by copies of this value.
   std::shared_ptr<engine::World> catalogueWorld;
   const DataBase* catalogue = nullptr;
+  // Prices, rewards and offers from the data set's "server" folder.
+  ServiceData service;
 
   // Reads the data folder the client reads (templates, robot slots, starter bag, levels). None,
   // with a log line naming what is missing, when the folder cannot give a starter robot or a

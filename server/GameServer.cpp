@@ -7,6 +7,7 @@
 #include "server/BattleOperations.h"
 #include "server/InventoryOperations.h"
 #include "server/RequestCheck.h"
+#include "server/ShopOperations.h"
 
 namespace kestrom::server {
 
@@ -43,6 +44,7 @@ GameServer::GameServer(AccountStore& store, const GameData& data, ServerSettings
   SetHandler(OperationCode::ReconnectNew, [this](OperationContext& c) { return Reconnect(c); });
   AddInventoryOperations(*this);
   AddBattleOperations(*this);
+  ShopOperations::Install(*this);
 }
 
 void GameServer::SetHandler(OperationCode code, Handler handler, bool bound) {

@@ -54,7 +54,7 @@ constexpr OperationSpec kOperations[] = {
       {P::ShopAllAIPartList},
       {P::ShopAllPartList},
       {P::RefreshTime}},
-     {R::Success, R::Refresh}},
+     {}},
     {O::BuyPart, "BuyPart", "BuyPartRequest", false, {P::UserID, P::BuyPartID}, {{P::User}}},
     {O::BuyAIPart,
      "BuyAIPart",

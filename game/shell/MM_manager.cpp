@@ -10,6 +10,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/DeviceOf.h"
+#include "game/shell/ElapsedTime.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIManager.h"
 
@@ -53,40 +54,10 @@ PlayerManager* MM_manager::Players() const {
   return world().FindComponent<PlayerManager>();
 }
 
-namespace {
-
-// Days from the civil calendar, so two date-times subtract without the C library's time zone.
-long long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-long long SecondsOf(int year, int month, int day, int hour, int minute, int second) {
-  return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-}
-
-}  // namespace
-
 void MM_manager::WriteCountdown() {
-  const auto* device = DeviceOf(world());
-  const engine::LocalDateTime now =
-      device ? device->localNow() : engine::HeadlessDevice::SystemLocalNow();
-  long long elapsed = SecondsOf(now.year, now.month, now.day, now.hour, now.minute, now.second) -
-                      SecondsOf(refreshTime.year, refreshTime.month, refreshTime.day,
-                                refreshTime.hour, refreshTime.minute, refreshTime.second);
-  // The hours and minutes components of the span, as a time span gives them.
-  const bool negative = elapsed < 0;
-  if (negative) elapsed = -elapsed;
-  int hours = static_cast<int>((elapsed / 3600) % 24);
-  int minutes = static_cast<int>((elapsed / 60) % 60);
-  if (negative) {
-    hours = -hours;
-    minutes = -minutes;
-  }
+  const SpanParts elapsed = ElapsedSince(world(), refreshTime);
+  const int hours = elapsed.hours;
+  const int minutes = elapsed.minutes;
   const auto* localization = world().GetService<engine::ui::Localization>();
   const std::string format =
       localization ? localization->Get("UI_MM_EnemyTime") : std::string("UI_MM_EnemyTime");

@@ -60,6 +60,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("StopBattleMusic", &UIManager::StopBattleMusic);
   DescribeConnection(d);
   DescribeGarage(d);
+  DescribeMenus(d);
 }
 
 KESTROM_REGISTER_COMPONENT(UIManager);

@@ -89,6 +89,18 @@ class UIManager : public engine::Component {
   void ExitUIMake();
   // The skip and win replies name the stage reached; nothing is done with it.
   void StageClear(int stage);
+  // The menus' screens that open on a server reply (UIManagerMenus.cpp): `code` is the reply's
+  // return code.
+  void EnterUIShopRequest();
+  void EnterUIShop(int code);
+  void ExitUIShopRequest();
+  void ExitUIShopResponse(int code);
+  void ExitUIShop();
+  void EnterUIHandbook(int code);
+  void ExitUIHandbook();
+  void EnterUIArena();
+  void ExitUIArena();
+  void EnterVS();
 
   // Camera poses: the arena pose follows the robots, the garage pose stands still.
   void ToArenaPose();
@@ -134,6 +146,11 @@ class UIManager : public engine::Component {
   engine::ObjectHandle bagRequest;
   engine::ObjectHandle bagUpdateRequest;
   engine::ObjectHandle enterMakeRequest;
+  // The menus' screens.
+  engine::ObjectHandle friendManager;
+  engine::ObjectHandle enterShopRequest;
+  engine::ObjectHandle exitShopRequest;
+  engine::ObjectHandle enterChallengeRequest;
 
   int timeScale = 1;
   // Set by a successful login or reconnection; most requests go only while it is set. Cleared
@@ -148,6 +165,7 @@ class UIManager : public engine::Component {
  private:
   static void DescribeConnection(engine::ComponentDescriptor<UIManager>& d);
   static void DescribeGarage(engine::ComponentDescriptor<UIManager>& d);
+  static void DescribeMenus(engine::ComponentDescriptor<UIManager>& d);
   PlayerManager* Players() const;
   void EnterBattleHiding(const engine::ObjectHandle& leaving);
   void SetCameraPose(const engine::ObjectHandle& pose, bool follow);

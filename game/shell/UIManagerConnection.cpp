@@ -13,6 +13,7 @@
 #include "game/shell/UIBattleManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
+#include "game/shell/UIShopManager.h"
 
 namespace kestrom {
 
@@ -98,10 +99,10 @@ void UIManager::Reconnect() {
         &UI_Challenge}) {
     Show(*screen, false);
   }
-  // The controllers that exist reset their panels; the AI editor, friend and shop screens have
-  // none yet.
+  // The controllers that exist reset their panels; the AI editor's has none yet.
   if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) menu->InitPanel();
   if (auto* making = ComponentOn<UIPlanManager>(UI_Make)) making->InitPanel();
+  if (auto* shop = ComponentOn<UIShopManager>(UI_shop)) shop->InitPanel();
   if (auto* battle = ComponentOn<UIBattleManager>(UI_battle)) battle->InitPanel();
 }
 

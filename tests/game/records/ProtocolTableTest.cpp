@@ -209,6 +209,8 @@ TEST(ProtocolTable, RepliesCarryWhatTheirReturnCodeSays) {
   std::erase(refreshed, P::User);
   std::erase(refreshed, P::GetGem);
   EXPECT_EQ(refreshed, shop);
+  // The lists are read whatever the code.
+  EXPECT_EQ(Replied(OperationCode::EnterShop, ReturnCode::Failed), shop);
 
   const std::vector<P> noEnemy = Replied(OperationCode::ArenaEnter, ReturnCode::ArenaNoEnemy);
   EXPECT_EQ(noEnemy, (std::vector<P>{P::Arena, P::ArenaList, P::FriendList, P::ArenaRankList}));
@@ -427,14 +429,15 @@ TEST(ProtocolTable, EveryParameterHasItsKindAndItsOperations) {
   }
 }
 
-TEST(ProtocolTable, TheRepliesReadWhateverTheirCodeAreExactlyTheTen) {
+TEST(ProtocolTable, TheRepliesReadWhateverTheirCodeAreExactlyTheEleven) {
   std::vector<std::string_view> always;
   for (const OperationSpec& op : Operations()) {
     if (op.readOn.empty() && !op.reads.empty()) always.push_back(op.name);
   }
-  EXPECT_EQ(always, (std::vector<std::string_view>{"GetBag", "EnterMake", "MakePlan", "SkipEnemy",
-                                                   "EnterFriend", "ExitShop", "EnterChallenge",
-                                                   "ChallengeWin", "EnterHandbook", "AIDelete"}));
+  EXPECT_EQ(always,
+            (std::vector<std::string_view>{"GetBag", "EnterShop", "EnterMake", "MakePlan",
+                                           "SkipEnemy", "EnterFriend", "ExitShop", "EnterChallenge",
+                                           "ChallengeWin", "EnterHandbook", "AIDelete"}));
 }
 
 TEST(ProtocolTable, PairedCodesShareOneComponent) {
