@@ -51,6 +51,8 @@ void AddServerOptions(CLI::App& app, ServerOptions& options) {
                  "the server's key pair file, made on the first start (default: server.key "
                  "beside the database)");
   app.add_option("--data", options.data, "the game's data folder")->capture_default_str();
+  app.add_flag("--developer", options.developer,
+               "answer the developer tools (robot uploads and copies)");
   app.add_option("--password-cost", options.passwordCost, "the cost of a password hash")
       ->check(CLI::IsMember({"interactive", "moderate", "minimum"}))
       ->capture_default_str();
@@ -76,6 +78,7 @@ int RunServer(const ServerOptions& options) {
   if (!store.ok()) return Fail("the database " + database.string() + " cannot be used");
 
   server::ServerSettings settings;
+  settings.developer = options.developer;
   if (options.passwordCost == "minimum") {
     settings.passwordCost = server::PasswordCost::Minimum();
   } else if (options.passwordCost == "moderate") {

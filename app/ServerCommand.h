@@ -15,6 +15,7 @@ struct ServerOptions {
   std::string key;       // empty: "server.key" beside the database
   std::string data;      // the game's data set
   std::string passwordCost = "interactive";
+  bool developer = false;  // answer the developer tools
 };
 
 // Exit statuses of `kestrom-server`.

@@ -36,6 +36,7 @@ ReturnCode Accounts::Register(std::string_view username, std::string_view passwo
   initial.EnemyTodayNum = 1;
   initial.IsInTutorial = true;
   initial.RobotEnemyID = 1;
+  initial.AD = true;  // the day's adverts may be claimed
   const StarterKit& kit = data_.starter;
   Transaction transaction(store_.database());
   const auto userId = store_.CreateAccount(username, *hash, initial, kit.robot, kit.bag, kit.items);
@@ -50,6 +51,7 @@ bool Accounts::RenewDay(User& user) {
   const auto last = store_.LoadRefreshTime(user.ID);
   if (last && SameDay(*last, now)) return true;
   user.EnemyTodayNum = 1;
+  user.AD = true;
   return store_.SaveRefreshTime(user.ID, now) && store_.SaveUser(user);
 }
 

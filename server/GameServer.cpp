@@ -6,6 +6,11 @@
 #include "game/records/RecordCodec.h"
 #include "server/BattleOperations.h"
 #include "server/InventoryOperations.h"
+#include "server/AccountOperations.h"
+#include "server/ArenaOperations.h"
+#include "server/ChallengeOperations.h"
+#include "server/DeveloperOperations.h"
+#include "server/FriendOperations.h"
 #include "server/RequestCheck.h"
 #include "server/ShopOperations.h"
 
@@ -45,6 +50,11 @@ GameServer::GameServer(AccountStore& store, const GameData& data, ServerSettings
   AddInventoryOperations(*this);
   AddBattleOperations(*this);
   ShopOperations::Install(*this);
+  ArenaOperations::Install(*this);
+  ChallengeOperations::Install(*this);
+  FriendOperations::Install(*this);
+  AccountOperations::Install(*this);
+  DeveloperOperations::Install(*this, settings_.developer);
 }
 
 void GameServer::SetHandler(OperationCode code, Handler handler, bool bound) {

@@ -83,6 +83,46 @@ std::optional<ServiceData> ServiceData::Load(const std::filesystem::path& folder
   data.shop.refreshHours = Count(*shop, "refreshHours", data.shop.refreshHours, where);
   data.shop.refreshGems = Count(*shop, "refreshGems", data.shop.refreshGems, where);
   data.shop.renewalGems = Count(*shop, "renewalGems", data.shop.renewalGems, where);
+
+  const std::filesystem::path arenaFile = folder / "arena.json";
+  const auto arena = ReadObject(arenaFile, why);
+  if (!arena) return std::nullopt;
+  ArenaRules& a = data.arena;
+  const std::string arenaWhere = arenaFile.string();
+  for (auto [key, value] : {std::pair{"createGold", &a.createGold},
+                            {"uploadGold", &a.uploadGold},
+                            {"fightGold", &a.fightGold},
+                            {"enterRefreshes", &a.enterRefreshes},
+                            {"ownerBonus", &a.ownerBonus},
+                            {"winnerBonus", &a.winnerBonus},
+                            {"runOutGems", &a.runOutGems},
+                            {"defendHours", &a.defendHours},
+                            {"offered", &a.offered},
+                            {"rankLength", &a.rankLength}}) {
+    *value = Count(*arena, key, *value, arenaWhere);
+  }
+
+  const std::filesystem::path challengeFile = folder / "challenge.json";
+  const auto challenge = ReadObject(challengeFile, why);
+  if (!challenge) return std::nullopt;
+  data.challenge.enterRefreshes =
+      Count(*challenge, "enterRefreshes", data.challenge.enterRefreshes, challengeFile.string());
+  const auto robots = challenge->find("robots");
+  if (robots != challenge->end() && robots->is_array() && robots->size() == 3 &&
+      std::all_of(robots->begin(), robots->end(), [](const nlohmann::json& n) {
+        return n.is_number_integer() && n.get<long long>() >= 1 && n.get<long long>() <= 1000;
+      })) {
+    for (std::size_t i = 0; i < 3; ++i) data.challenge.robots[i] = (*robots)[i].get<int>();
+  } else {
+    engine::LogError("{}: \"robots\" is not three stage numbers; the defaults are used",
+                     challengeFile.string());
+  }
+
+  const std::filesystem::path advertFile = folder / "advert.json";
+  const auto advert = ReadObject(advertFile, why);
+  if (!advert) return std::nullopt;
+  data.advert.gems = Count(*advert, "gems", data.advert.gems, advertFile.string());
+  data.advert.perDay = Count(*advert, "perDay", data.advert.perDay, advertFile.string());
   return data;
 }
 

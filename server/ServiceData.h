@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,10 +29,37 @@ struct ShopRules {
   int renewalGems = 10;   // what a renewal on its own time brings
 };
 
+struct ArenaRules {
+  int createGold = 1000;   // opening an arena
+  int uploadGold = 100;    // more than this is needed to put robots up
+  int fightGold = 20;      // more than this is needed to fight
+  int enterRefreshes = 5;  // refreshes the arena screen needs
+  int ownerBonus = 50;
+  int winnerBonus = 30;
+  int runOutGems = 300;  // an arena whose run ends unbeaten pays these with both bonuses
+  int defendHours = 24;  // a run's length
+  int offered = 3;       // arenas offered for a fight
+  int rankLength = 10;
+};
+
+struct ChallengeRules {
+  int enterRefreshes = 3;
+  // The three challenge robots, as stage numbers (1-based, as the day's enemies count).
+  std::array<int, 3> robots{4, 7, 10};
+};
+
+struct AdvertRules {
+  int gems = 50;
+  int perDay = 3;  // adverts an account may claim a day
+};
+
 // What the server's own data folder ("server" in the data set) says about prices, rewards and
 // offers.
 struct ServiceData {
   ShopRules shop;
+  ArenaRules arena;
+  ChallengeRules challenge;
+  AdvertRules advert;
 
   // None, with the reason, when a file is missing or unreadable; a bad row is logged and left
   // out.

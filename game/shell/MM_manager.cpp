@@ -7,9 +7,11 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextFormat.h"
+#include "engine/ui/UIAlphaTween.h"
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/DeviceOf.h"
+#include "game/common/LocalText.h"
 #include "game/shell/ElapsedTime.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIManager.h"
@@ -40,6 +42,22 @@ void MM_manager::Describe(engine::ComponentDescriptor<MM_manager>& d) {
       .Field("buttonHandbook", &MM_manager::buttonHandbook)
       .Field("buttonGear", &MM_manager::buttonGear)
       .Field("buttonAI", &MM_manager::buttonAI)
+      .Field("labelADError", &MM_manager::labelADError)
+      .Field("panelNoArena", &MM_manager::panelNoArena)
+      .Field("textNoArena", &MM_manager::textNoArena)
+      .Field("panelNoChallenge", &MM_manager::panelNoChallenge)
+      .Field("textNoChallenge", &MM_manager::textNoChallenge)
+      .Operation("OpenArenaPanel", &MM_manager::OpenArenaPanel)
+      .Operation("CloseArenaPanel", &MM_manager::CloseArenaPanel)
+      .Operation("OpenArenaError", &MM_manager::OpenArenaError)
+      .Operation("OpenADGemPanel", &MM_manager::OpenADGemPanel)
+      .Operation("CLoseADGemPanel", &MM_manager::CLoseADGemPanel)
+      .Operation("ViewADError", &MM_manager::ViewADError)
+      .Operation("CloseADError", &MM_manager::CloseADError)
+      .Operation("OpenNoArenaPanel", &MM_manager::OpenNoArenaPanel)
+      .Operation("CloseNoArenaPanel", &MM_manager::CloseNoArenaPanel)
+      .Operation("OpenNoChallengePanel", &MM_manager::OpenNoChallengePanel)
+      .Operation("CloseNoChallengePanel", &MM_manager::CloseNoChallengePanel)
       .Operation("SetEnemyRefreshTime", &MM_manager::SetEnemyRefreshTime)
       .Operation("HideButtonsForTutorial", &MM_manager::HideButtonsForTutorial)
       .Operation("SetArenaButton", &MM_manager::SetArenaButton)
@@ -118,6 +136,62 @@ void MM_manager::InitPanel() {
                                             &openArenaPanel, &labelOpenArenaError, &ADGemPanel}) {
     Show(*panel, false);
   }
+}
+
+void MM_manager::OpenArenaPanel() {
+  Show(openArenaPanel, true);
+  Show(labelOpenArenaError, false);
+}
+
+void MM_manager::CloseArenaPanel() {
+  Show(openArenaPanel, false);
+  Show(labelOpenArenaError, false);
+}
+
+void MM_manager::OpenArenaError() {
+  Show(labelOpenArenaError, true);
+}
+
+void MM_manager::OpenADGemPanel() {
+  Show(ADGemPanel, true);
+}
+
+void MM_manager::CLoseADGemPanel() {
+  Show(ADGemPanel, false);
+}
+
+void MM_manager::ViewADError() {
+  Show(labelADError, true);
+  if (engine::Object* label = labelADError.get()) {
+    if (auto* tween = label->GetComponent<engine::ui::UIAlphaTween>()) tween->ResetToBeginning();
+  }
+  CallLater("CloseADError", 2.0);
+}
+
+void MM_manager::CloseADError() {
+  Show(labelADError, false);
+}
+
+void MM_manager::OpenNoArenaPanel() {
+  const PlayerManager* players = Players();
+  const int refreshes = players && players->user ? players->user->RefreshTimes : 0;
+  SetLabelText(textNoArena, LocalText(world(), "UI_MM_NoArenaHint", {refreshes}));
+  Show(panelNoArena, true);
+}
+
+void MM_manager::CloseNoArenaPanel() {
+  Show(panelNoArena, false);
+}
+
+void MM_manager::OpenNoChallengePanel() {
+  const PlayerManager* players = Players();
+  const int refreshes = players && players->user ? players->user->RefreshTimes : 0;
+  SetLabelText(textNoChallenge, LocalText(world(), "UI_MM_NoChallengeHint", {refreshes}));
+  Show(panelNoChallenge, true);
+}
+
+void MM_manager::CloseNoChallengePanel() {
+  Show(panelNoChallenge, false);
 }
 
 }  // namespace kestrom

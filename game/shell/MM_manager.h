@@ -21,6 +21,18 @@ class MM_manager : public engine::Component {
   void SetArenaButton();
   void InitADButton();
   void InitPanel();
+  void OpenArenaPanel();
+  void CloseArenaPanel();
+  void OpenArenaError();
+  void OpenADGemPanel();
+  void CLoseADGemPanel();
+  // The advert error line for two seconds.
+  void ViewADError();
+  void CloseADError();
+  void OpenNoArenaPanel();
+  void CloseNoArenaPanel();
+  void OpenNoChallengePanel();
+  void CloseNoChallengePanel();
 
   engine::ObjectHandle skipPanel;
   engine::ObjectHandle noSkipPanel;
@@ -46,6 +58,11 @@ class MM_manager : public engine::Component {
   engine::ObjectHandle buttonHandbook;
   engine::ObjectHandle buttonGear;
   engine::ObjectHandle buttonAI;
+  engine::ObjectHandle labelADError;
+  engine::ObjectHandle panelNoArena;
+  engine::ObjectHandle textNoArena;
+  engine::ObjectHandle panelNoChallenge;
+  engine::ObjectHandle textNoChallenge;
 
  private:
   PlayerManager* Players() const;

@@ -41,4 +41,11 @@ void WriteStoredLogin(engine::World& world, std::string_view name, std::string_v
   }
 }
 
+void ForgetStoredPassword(engine::World& world) {
+  const ShellStores* stores = ShellStores::Of(world);
+  if (auto* credentials = stores ? stores->credentials() : nullptr) {
+    credentials->Forget(kPasswordAccount);
+  }
+}
+
 }  // namespace kestrom

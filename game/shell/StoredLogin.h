@@ -19,5 +19,7 @@ struct StoredLogin {
 StoredLogin ReadStoredLogin(engine::World& world);
 // The password goes to the credential store only; where none answers it is not remembered.
 void WriteStoredLogin(engine::World& world, std::string_view name, std::string_view password);
+// The remembered password is forgotten (the name stays).
+void ForgetStoredPassword(engine::World& world);
 
 }  // namespace kestrom

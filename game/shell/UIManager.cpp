@@ -61,6 +61,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
   DescribeConnection(d);
   DescribeGarage(d);
   DescribeMenus(d);
+  DescribeAdverts(d);
 }
 
 KESTROM_REGISTER_COMPONENT(UIManager);

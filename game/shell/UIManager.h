@@ -8,6 +8,7 @@
 
 namespace kestrom {
 
+class ADRequest;
 class PlayerManager;
 
 // The shell's screen switcher. UIManager.cpp holds the battle's side of it: entering a battle
@@ -100,7 +101,22 @@ class UIManager : public engine::Component {
   void ExitUIHandbook();
   void EnterUIArena();
   void ExitUIArena();
+  void EnterUIChallengeRequest();
+  void EnterUIChallenge(int code);
+  void ExitUIChallenge();
+  void EnterFriendUI(int code);
+  void ExitFriendUI();
   void EnterVS();
+
+  // Rewarded adverts (UIManagerAdverts.cpp): the advert button and what the back-ends report.
+  void AD();
+  void actionRewardDidOpenCallback();
+  void actionRewardDidGivenCallback();
+  void actionRewardDidCloseCallback();
+  void onVideoAdLoaded();
+  void onVideoAdShow();
+  void onVideoAdFailed();
+  void onVideoAdClosed();
 
   // Camera poses: the arena pose follows the robots, the garage pose stands still.
   void ToArenaPose();
@@ -151,6 +167,9 @@ class UIManager : public engine::Component {
   engine::ObjectHandle enterShopRequest;
   engine::ObjectHandle exitShopRequest;
   engine::ObjectHandle enterChallengeRequest;
+  engine::ObjectHandle adRequest;
+  engine::ObjectHandle MMInfo;  // the main menu's advert status line
+  bool ADinited = false;        // the advert back-end is ready
 
   int timeScale = 1;
   // Set by a successful login or reconnection; most requests go only while it is set. Cleared
@@ -166,6 +185,10 @@ class UIManager : public engine::Component {
   static void DescribeConnection(engine::ComponentDescriptor<UIManager>& d);
   static void DescribeGarage(engine::ComponentDescriptor<UIManager>& d);
   static void DescribeMenus(engine::ComponentDescriptor<UIManager>& d);
+  static void DescribeAdverts(engine::ComponentDescriptor<UIManager>& d);
+  ADRequest* Advert() const;
+  bool LinkDown() const;
+  void ClaimOwedReward();
   PlayerManager* Players() const;
   void EnterBattleHiding(const engine::ObjectHandle& leaving);
   void SetCameraPose(const engine::ObjectHandle& pose, bool follow);

@@ -11,6 +11,7 @@
 #include "game/shell/MM_manager.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
+#include "game/shell/UIFriendManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
 #include "game/shell/UIShopManager.h"
@@ -103,6 +104,7 @@ void UIManager::Reconnect() {
   if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) menu->InitPanel();
   if (auto* making = ComponentOn<UIPlanManager>(UI_Make)) making->InitPanel();
   if (auto* shop = ComponentOn<UIShopManager>(UI_shop)) shop->InitPanel();
+  if (auto* friends = ComponentOn<UIFriendManager>(UI_FriendManager)) friends->InitPanel();
   if (auto* battle = ComponentOn<UIBattleManager>(UI_battle)) battle->InitPanel();
 }
 

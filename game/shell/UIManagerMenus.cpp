@@ -4,11 +4,14 @@
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"
+#include "game/net/EnterChallengeRequest.h"
 #include "game/net/EnterShopRequest.h"
 #include "game/net/ExitShopRequest.h"
 #include "game/records/ProtocolCodes.h"
 #include "game/shell/MM_manager.h"
 #include "game/shell/ShellObjects.h"
+#include "game/shell/UIChallengeManager.h"
+#include "game/shell/UIFriendManager.h"
 #include "game/shell/UIHandbookManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIShopManager.h"
@@ -44,6 +47,11 @@ void UIManager::DescribeMenus(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("ExitUIHandbook", &UIManager::ExitUIHandbook)
       .Operation("EnterUIArena", &UIManager::EnterUIArena)
       .Operation("ExitUIArena", &UIManager::ExitUIArena)
+      .Operation("EnterUIChallengeRequest", &UIManager::EnterUIChallengeRequest)
+      .Operation("EnterUIChallenge", &UIManager::EnterUIChallenge)
+      .Operation("ExitUIChallenge", &UIManager::ExitUIChallenge)
+      .Operation("EnterFriendUI", &UIManager::EnterFriendUI)
+      .Operation("ExitFriendUI", &UIManager::ExitFriendUI)
       .Operation("EnterVS", &UIManager::EnterVS);
 }
 
@@ -105,6 +113,36 @@ void UIManager::ExitUIArena() {
   Show(UI_Arena, false);
   if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) menu->SetEnemyRefreshTime();
   if (PlayerManager* players = Players()) players->SetGoldAndGem();
+}
+
+void UIManager::EnterUIChallengeRequest() {
+  if (auto* request = Found<EnterChallengeRequest>(world(), enterChallengeRequest)) {
+    request->DefaultRequest();
+  }
+}
+
+void UIManager::EnterUIChallenge(int code) {
+  if (code != kSuccess) return;
+  Show(UI_main_menu, false);
+  Show(UI_Challenge, true);
+  if (auto* challenge = ComponentOn<UIChallengeManager>(UI_Challenge)) challenge->InitUI();
+}
+
+void UIManager::ExitUIChallenge() {
+  Show(UI_main_menu, true);
+  Show(UI_Challenge, false);
+}
+
+void UIManager::EnterFriendUI(int code) {
+  if (code != kSuccess) return;
+  Show(UI_main_menu, false);
+  if (auto* friends = Found<UIFriendManager>(world(), friendManager)) friends->InitFriendList();
+  Show(UI_Friend, true);
+}
+
+void UIManager::ExitFriendUI() {
+  Show(UI_Friend, false);
+  Show(UI_main_menu, true);
 }
 
 void UIManager::EnterVS() {

@@ -50,6 +50,16 @@ class MenusTest : public ClientServerTest {
     return !overlay && server.arrivals().size() == before;
   }
 
+ public:
+  // Types into an input field (public, for the tables of request fills).
+  void TypeText(const engine::ObjectHandle& input, const std::string& text) { Type(input, text); }
+  // The arena screen open for a frame, so the fight request on it has started.
+  void OpenArena() {
+    shell->EnterUIArena();
+    world->Frame(0.0);
+  }
+
+ protected:
   const Arrival& LastArrival() const { return server.arrivals().back(); }
   std::optional<int> SentInt(ParameterCode code) const {
     const auto value = LastArrival().parameters.GetInt(static_cast<std::uint8_t>(code));
