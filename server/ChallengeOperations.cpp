@@ -29,12 +29,14 @@ Reply ChallengeOperations::EnterChallenge(OperationContext& context) {
   auto entry = challenges_.Today(userId, game_.clock().now());
   if (!user || !entry) return Reply{ReturnCode::Failed, {}};
   const bool allowed = user->RefreshTimes >= rules.enterRefreshes;
-  if (allowed && !challenges_.Issue(userId, rules.robots[0], rules.robots[1], rules.robots[2])) {
+  // One challenge a day is issued to the win's check, however often the screen is entered.
+  const bool issueNow = allowed && !challenges_.IssuedToday(userId);
+  if (issueNow && !challenges_.Issue(userId, rules.robots[0], rules.robots[1], rules.robots[2])) {
     return Reply{ReturnCode::Failed, {}};
   }
   entry = challenges_.Today(userId, game_.clock().now());
   // The challenge win pays a challenge issued here.
-  if (!entry || (allowed && !game_.inventory().IssueChallenge(userId, *entry)) ||
+  if (!entry || (issueNow && !game_.inventory().IssueChallenge(userId, *entry)) ||
       !transaction.Commit()) {
     return Reply{ReturnCode::Failed, {}};
   }
