@@ -74,7 +74,9 @@ Reply AccountOperations::DeleteUser(OperationContext& context) {
   // The game's own rows first; the menus' tables follow the account by their foreign keys.
   for (const char* sql :
        {"DELETE FROM items WHERE user_id = ?1", "DELETE FROM robots WHERE user_id = ?1",
-        "DELETE FROM bags WHERE user_id = ?1", "DELETE FROM users WHERE id = ?1"}) {
+        "DELETE FROM bags WHERE user_id = ?1", "DELETE FROM ai_builds WHERE user_id = ?1",
+        "DELETE FROM gear_builds WHERE user_id = ?1",
+        "DELETE FROM issued_fights WHERE user_id = ?1", "DELETE FROM users WHERE id = ?1"}) {
     Statement remove(database, sql);
     if (!remove.Bind(1, userId).Run()) return Refused();
   }
