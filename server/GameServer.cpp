@@ -4,13 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "game/records/RecordCodec.h"
-#include "server/BattleOperations.h"
-#include "server/InventoryOperations.h"
 #include "server/AccountOperations.h"
 #include "server/ArenaOperations.h"
+#include "server/BattleOperations.h"
 #include "server/ChallengeOperations.h"
 #include "server/DeveloperOperations.h"
 #include "server/FriendOperations.h"
+#include "server/InventoryOperations.h"
 #include "server/RequestCheck.h"
 #include "server/ShopOperations.h"
 
