@@ -1,6 +1,8 @@
 // A whole battle of armed level designs through the battle session, as `kestrom battle` runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "game/battle/CoreSystem.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
+#include "tests/game/weapons/UnbuiltModules.h"
 
 namespace kestrom::testing {
 namespace {
@@ -32,6 +35,35 @@ TEST(ArmedBattle, LevelTenAgainstLevelOneNamesNoUnknownComponentAndItsWeaponsHur
   };
   EXPECT_LT(outcome.player2.hp, hpMax("Player2")) << "the weapons of level design 10 hurt";
   EXPECT_LT(outcome.player1.hp, hpMax("Player1")) << "and the gun of level design 1 hurts back";
+}
+
+// Every level design fights, once as the player and once as the enemy (N against N + 1, the
+// last against the first), and logs no error; the only "unknown component" lines allowed name
+// classes still listed as unbuilt, and none once that list is empty.
+TEST(ArmedBattle, EveryLevelDesignFightsWithEveryBuiltPlaceFilled) {
+  constexpr int kLevelDesigns = 11;
+  const std::set<std::string> unbuilt = UnbuiltComponents();
+  for (int n = 0; n < kLevelDesigns; ++n) {
+    const int m = (n + 1) % kLevelDesigns;
+    SCOPED_TRACE("level:" + std::to_string(n) + " against level:" + std::to_string(m));
+    engine::LogCapture log;
+    BattleSession session(KESTROM_DATA_DIR, 1);
+    ASSERT_TRUE(session.ready());
+    const auto player = session.LevelRobot(n);
+    const auto enemy = session.LevelRobot(m);
+    ASSERT_TRUE(player && enemy);
+    User user;
+    user.EnemyTodayNum = 1;
+    ASSERT_TRUE(session.Start(*player, *enemy, user));
+    session.Run(70.0);
+    for (const engine::LogEntry& entry : log.Entries()) {
+      if (entry.level < engine::LogLevel::Error) continue;
+      const bool unbuiltClass = std::any_of(unbuilt.begin(), unbuilt.end(), [&](const auto& name) {
+        return entry.text.find("unknown component \"" + name + "\"") != std::string::npos;
+      });
+      EXPECT_TRUE(unbuiltClass) << entry.text;
+    }
+  }
 }
 
 }  // namespace
