@@ -12,6 +12,7 @@
 #include "engine/present/ParticleEffect.h"
 #include "game/battle/FirePoint.h"
 #include "game/common/ComponentOn.h"
+#include "game/projectiles/BulletOil.h"
 #include "game/weapons/back/BackLaser.h"
 #include "game/weapons/back/BackSideFire.h"
 #include "game/weapons/back/XLine.h"
@@ -174,6 +175,19 @@ TEST_F(Continuous, AFlameZoneBurnsTheEnemyAndLightsEveryColliderInIt) {
   EXPECT_EQ(Count(own, "Light"), 50);
   EXPECT_EQ(Count(oil, "Light"), 50);
   EXPECT_EQ(Count(own, "TakeDamage"), 0) << "the own side is unhurt";
+}
+
+TEST_F(Continuous, AFlameZoneReachesTheFloorAndLightsAnOilPuddleThere) {
+  Arm("BackSideFire", 100);
+  FixEnergy(100);
+  Core(1).isLookEnemy = false;  // the zones stay where they are
+  const glm::vec3 zone = Flamer().fireCollider1->position();
+  engine::Object* puddle = resources.Instantiate("BulletOil", {zone.x, 0, zone.z}, {1, 0, 0, 0});
+  ASSERT_NE(puddle, nullptr);
+  Step(60);  // the puddle grows in
+  SwitchOn();
+  Step(5);
+  EXPECT_TRUE(puddle->GetComponent<BulletOil>()->isBurning);
 }
 
 // A zone reported to the module's own object burns and lights through the module's handler.
