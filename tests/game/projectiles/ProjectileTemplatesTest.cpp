@@ -51,6 +51,11 @@ const char* const kTemplates[] = {
     "BulletBackMortarOil",
     "BulletBackMortarRoadblock",
     "BulletBackMortarWater",
+    "MineBullet",
+    "EleMineBullet",
+    "BulletRoadblock",
+    "BulletRoadblock_Stage",
+    "BulletShieldField",
 };
 
 TEST(ProjectileTemplates, BuildCleanlyWithTheirClassAndATriggerVolume) {
