@@ -155,6 +155,15 @@ const Receiver kReceivers[] = {
     {"BulletBackMortarOil", {msg::TakeDamage}, {delayed::Explode}},
     {"BulletBackMortarRoadblock", {msg::TakeDamage}, {delayed::Explode}},
     {"BulletBackMortarWater", {msg::TakeDamage}, {delayed::Explode}},
+    {"MineBullet", {msg::TakeDamage}, {delayed::Explode, delayed::Die, delayed::Shake}},
+    {"EleMineBullet", {msg::TakeDamage}, {delayed::Explode, delayed::Die, delayed::Shake}},
+    {"MineCollider", {}, {delayed::Explode, delayed::Activate}},
+    {"EleMineCollider", {}, {delayed::Explode, delayed::Activate}},
+    {"BulletRoadblock", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletShieldField", {msg::TakeDamage}, {delayed::Explode}},
+    {"BulletArmPanField", {}, {delayed::OpenPanField, delayed::ClosePanField}},
+    {"ArmMine", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
+    {"BackEleMine", {msg::SetCore, msg::OnFire, msg::OffFire, msg::Reload}, {}},
 };
 
 TEST(MessageNamesTest, EachReceivingClassAnswersExactlyItsMessages) {
