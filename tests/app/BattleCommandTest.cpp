@@ -109,6 +109,19 @@ TEST(BattleCommandTest, RecordedBattlesPrintExactlyTheirRecordedLines) {
   EXPECT_GT(replayed, 0);
 }
 
+// Each stage's hazards are laid and fought on, and a seed still gives the same bytes.
+TEST(BattleCommandTest, EveryEnvironmentFightsOnItsHazardsTheSameForASeed) {
+  for (int environment = 0; environment <= 5; ++environment) {
+    const std::string arguments = "battle --json --seed 3 --max-seconds 20 --environment " +
+                                  std::to_string(environment) + " --player level:4 --enemy level:5";
+    const Finished first = Kestrom(arguments);
+    const Finished second = Kestrom(arguments);
+    EXPECT_NE(first.status, 2) << environment << ": " << first.out;
+    EXPECT_TRUE(nlohmann::json::parse(first.out, nullptr, false).is_object()) << first.out;
+    EXPECT_EQ(first.out, second.out) << environment;
+  }
+}
+
 struct BadInput {
   std::string arguments;
   std::string named;  // what the error line must mention
@@ -219,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedData{"MissingBodyTemplate",
                     [](const auto& d) { Remove(d / "templates/Body_1.json"); }, "--player level:0",
                     2, "the required part Body has no template"},
+        DamagedData{"MissingHazardTemplate",
+                    [](const auto& d) { Remove(d / "templates/MineBullet.json"); },
+                    "--environment 1", 2, "MineBullet"},
         DamagedData{"MissingArena", [](const auto& d) { Remove(d / "templates/Arena.json"); }, "",
                     2, "templates/Arena.json is missing or broken"},
         DamagedData{"BrokenArena",

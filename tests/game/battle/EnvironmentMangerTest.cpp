@@ -1,145 +1,204 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
-#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/EnvironmentManger.h"
+#include "game/common/SideTags.h"
+#include "game/projectiles/BulletAcid.h"
+#include "game/projectiles/BulletManager.h"
+#include "game/projectiles/BulletOil.h"
+#include "game/projectiles/BulletRoadblock.h"
+#include "game/projectiles/BulletWater.h"
+#include "game/projectiles/Mines.h"
+#include "support/BattleFlowFixture.h"
 
-namespace kestrom {
+namespace kestrom::testing {
 namespace {
 
-// Stands in for a hazard class this build does not have yet, under the class's own name, with
-// the fields the manager sets. The checks read values through the registered field writers, so
-// they run unchanged on the real class once it is built (and registered before this probe).
-template <int Kind>
-class HazardProbe : public engine::Component {
- public:
-  static void Describe(engine::ComponentDescriptor<HazardProbe>& d) {
-    d.Field("lifeTime", &HazardProbe::lifeTime)
-        .Field("damage", &HazardProbe::damage)
-        .Field("dps", &HazardProbe::dps);
-  }
-  float lifeTime = 5.0f;
-  float damage = 1.0f;
-  float dps = 1.0f;
-};
+using GameType = PlayerManager::GameType;
 
-// The real hazard classes win when the build has them.
-template <int Kind>
-void RegisterProbeAs(const char* name) {
-  if (!engine::ComponentRegistry::Instance().Find(name)) {
-    engine::ComponentRegistry::Instance().Register<HazardProbe<Kind>>(name);
-  }
-}
+// What the data set's hazard templates are called, so a test can find what was laid.
+const std::set<std::string> kHazardNames = {"MineBullet", "BulletWater", "BulletOil", "BulletAcid",
+                                            "BulletRoadblock_Stage"};
 
-class EnvironmentMangerTest : public ::testing::Test {
+class Hazards : public BattleFlowTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterProbeAs<1>("MineBullet");
-    RegisterProbeAs<2>("BulletWater");
-    RegisterProbeAs<3>("BulletOil");
-    RegisterProbeAs<4>("BulletAcid");
-    RegisterProbeAs<5>("BulletRoadblock");
-  }
-  EnvironmentMangerTest() {
-    manager = world.CreateObject("EnvironmentManger").AddComponent<EnvironmentManger>();
-  }
-  std::vector<engine::ObjectHandle> Points(int count) {
-    std::vector<engine::ObjectHandle> points;
-    for (int i = 0; i < count; ++i) {
-      engine::Object& p = world.CreateObject("point");
-      p.SetPosition({float(i), 0, 2});
-      p.SetEulerAngles({0, 30.0f * i, 0});
-      points.push_back(p.handle());
-    }
-    return points;
-  }
-  std::vector<engine::Object*> Laid(const std::string& name) const {
+  EnvironmentManger& Manager() { return *world().FindComponent<EnvironmentManger>(); }
+  std::vector<engine::Object*> Laid() {
     std::vector<engine::Object*> found;
-    for (engine::Object* o : world.objects()) {
-      if (o->name() == name) found.push_back(o);
+    for (engine::Object* o : world().objects()) {
+      if (kHazardNames.count(o->name())) found.push_back(o);
     }
     return found;
   }
-  // The hazard's field as its class writes it, probe or real.
-  static nlohmann::json FieldOf(const engine::Object& hazard, const std::string& field) {
-    const engine::Component* component = hazard.GetComponentByName(hazard.name());
-    if (!component) return "no " + hazard.name() + " component";
-    const engine::FieldInfo* info = component->info().Field(field);
-    return info ? info->write(*component) : nlohmann::json("no field " + field);
-  }
-
-  engine::World world;
-  engine::Resources& resources =
-      world.AddService<engine::Resources>(world, KESTROM_TEST_FIXTURES "/environment");
-  EnvironmentManger* manager = nullptr;
+  BulletManager& Registry() { return *world().FindComponent<BulletManager>(); }
 };
 
-TEST_F(EnvironmentMangerTest, MinesCarryTheOpponentsTagAndTheirValuesBeforeTheyStart) {
-  manager->Location1 = Points(3);
+// The points and the values each laid hazard must carry, read on its real component.
+struct Environment {
+  int number;
+  const char* kind;  // the laid objects' name; null: none laid
+  std::vector<engine::ObjectHandle> EnvironmentManger::*points;
+  std::function<void(const engine::Object&)> values;
+};
+
+void MineValues(const engine::Object& o) {
+  const auto* mine = o.GetComponent<MineBullet>();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(o.tag(), "Player2");
+  EXPECT_FLOAT_EQ(mine->lifeTime, 60.0f);
+  EXPECT_FLOAT_EQ(mine->damage, 20.0f);
+}
+void WaterValues(const engine::Object& o) {
+  const auto* water = o.GetComponent<BulletWater>();
+  ASSERT_NE(water, nullptr);
+  EXPECT_FALSE(IsRobotTag(o.tag()));
+  EXPECT_FLOAT_EQ(water->lifeTime, 70.0f);
+}
+void OilValues(const engine::Object& o) {
+  const auto* oil = o.GetComponent<BulletOil>();
+  ASSERT_NE(oil, nullptr);
+  EXPECT_FALSE(IsRobotTag(o.tag()));
+  EXPECT_FLOAT_EQ(oil->lifeTime, 70.0f);
+  EXPECT_FLOAT_EQ(oil->dps, 10.0f);
+}
+void AcidValues(const engine::Object& o) {
+  const auto* acid = o.GetComponent<BulletAcid>();
+  ASSERT_NE(acid, nullptr);
+  EXPECT_FALSE(IsRobotTag(o.tag()));
+  EXPECT_FLOAT_EQ(acid->lifeTime, 70.0f);
+}
+void RoadblockValues(const engine::Object& o) {
+  const auto* block = o.GetComponent<BulletRoadblock>();
+  ASSERT_NE(block, nullptr);
+  // The stage template's own values: untagged, so it slows no one and shots pass it.
+  EXPECT_FALSE(IsRobotTag(o.tag()));
+  EXPECT_FLOAT_EQ(block->lifeTime, 70.0f);
+}
+
+const Environment kEnvironments[] = {
+    {-1, nullptr, nullptr, {}},
+    {0, nullptr, nullptr, {}},
+    {1, "MineBullet", &EnvironmentManger::Location1, MineValues},
+    {2, "BulletWater", &EnvironmentManger::Location2, WaterValues},
+    {3, "BulletOil", &EnvironmentManger::Location3, OilValues},
+    {4, "BulletAcid", &EnvironmentManger::Location4, AcidValues},
+    {5, "BulletRoadblock_Stage", &EnvironmentManger::Location5, RoadblockValues},
+    {6, nullptr, nullptr, {}},
+};
+
+class HazardsOfEnvironment : public Hazards, public ::testing::WithParamInterface<Environment> {};
+
+TEST_P(HazardsOfEnvironment, GameStartLaysItsKindAtEachPointWithItsValuesBeforeItStarts) {
+  const Environment& e = GetParam();
+  players().user->Environment = e.number;
   engine::LogCapture log;
-  manager->SetEnvironment(1);
-  const auto mines = Laid("MineBullet");
-  ASSERT_EQ(mines.size(), 3u);
-  for (engine::Object* mine : mines) {
-    EXPECT_EQ(mine->parent(), nullptr);
-    EXPECT_FALSE(mine->components()[0]->started()) << "the values are in before it starts";
-    EXPECT_EQ(mine->tag(), "Player2");
-    EXPECT_EQ(FieldOf(*mine, "lifeTime"), 60.0);
-    EXPECT_EQ(FieldOf(*mine, "damage"), 20.0);
+  players().GameStart();
+  const std::vector<engine::Object*> laid = Laid();
+  if (!e.kind) {
+    EXPECT_TRUE(laid.empty());
+    return;
+  }
+  const std::vector<engine::ObjectHandle>& points = Manager().*e.points;
+  ASSERT_FALSE(points.empty()) << "the main scene has points for environment " << e.number;
+  ASSERT_EQ(laid.size(), points.size());
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Object& hazard = *laid[i];
+    EXPECT_EQ(hazard.name(), e.kind);
+    EXPECT_EQ(hazard.parent(), nullptr);
+    EXPECT_EQ(hazard.position(), points[i]->position());
+    EXPECT_NEAR(std::abs(glm::dot(hazard.rotation(), points[i]->rotation())), 1.0f, 1e-5f);
+    for (const auto& c : hazard.components()) {
+      EXPECT_FALSE(c->started()) << "its values are in before it starts";
+    }
+    e.values(hazard);
   }
   EXPECT_FALSE(log.Contains("EnvironmentManger", engine::LogLevel::Error));
+  // Once started, each lists itself in the registry.
+  Frames(1);
+  for (engine::Object* hazard : laid) EXPECT_TRUE(Registry().Contains(*hazard));
 }
 
-TEST_F(EnvironmentMangerTest, OilPoolsBurnTenPerSecondAndLastSeventySeconds) {
-  manager->Location3 = Points(2);
-  engine::LogCapture log;
-  manager->SetEnvironment(3);
-  const auto pools = Laid("BulletOil");
-  ASSERT_EQ(pools.size(), 2u);
-  for (engine::Object* pool : pools) {
-    EXPECT_EQ(FieldOf(*pool, "lifeTime"), 70.0);
-    EXPECT_EQ(FieldOf(*pool, "dps"), 10.0);
-    EXPECT_EQ(pool->tag(), "Hazard") << "pools keep the template's tag";
+INSTANTIATE_TEST_SUITE_P(Numbers, HazardsOfEnvironment, ::testing::ValuesIn(kEnvironments),
+                         [](const auto& info) {
+                           const int n = info.param.number;
+                           return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n);
+                         });
+
+struct OtherStart {
+  const char* name;
+  void (PlayerManager::*start)();
+  GameType mode;
+};
+
+class HazardsOfOtherStarts : public Hazards, public ::testing::WithParamInterface<OtherStart> {};
+
+TEST_P(HazardsOfOtherStarts, LayNoneWhateverTheEnvironment) {
+  const OtherStart& s = GetParam();
+  Shell().isPeerHasUser = true;
+  players().arenaRobotNumMax = 1;
+  players().arenaRobotNum = 1;
+  players().challengeRobot = 1;
+  for (int environment : {1, 2, 3, 4, 5}) {
+    players().user->Environment = environment;
+    (players().*s.start)();
+    EXPECT_EQ(players().gameType, s.mode) << "the start ran";
+    EXPECT_TRUE(Laid().empty()) << environment;
+    players().Exit();
+    Frames(1);
   }
-  EXPECT_FALSE(log.Contains("EnvironmentManger", engine::LogLevel::Error));
 }
 
-TEST_F(EnvironmentMangerTest, RoadblocksStandAtEachPointWithItsOrientation) {
-  const auto points = Points(5);
-  manager->Location5 = points;
-  manager->SetEnvironment(5);
-  const auto blocks = Laid("BulletRoadblock");
-  ASSERT_EQ(blocks.size(), 5u);
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    EXPECT_EQ(blocks[i]->position(), points[i]->position());
-    EXPECT_NEAR(glm::dot(blocks[i]->rotation(), points[i]->rotation()), 1.0f, 1e-5f);
-    EXPECT_NE(blocks[i]->GetComponentByName("BulletRoadblock"), nullptr);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HazardsOfOtherStarts,
+    ::testing::Values(OtherStart{"Friendly", &PlayerManager::GameFriendStart, GameType::Friendly},
+                      OtherStart{"Test", &PlayerManager::TestStart, GameType::Test},
+                      OtherStart{"Arena", &PlayerManager::ArenaStart, GameType::Arena},
+                      OtherStart{"ArenaReplay", &PlayerManager::ArenaReplayStart,
+                                 GameType::ArenaReplay},
+                      OtherStart{"Challenge", &PlayerManager::ChallengeStart, GameType::Challenge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hazards, TheStageMinesGoOffUnderPlayer1OnlyForTwenty) {
+  players().user->Environment = 1;
+  players().GameStart();
+  ASSERT_TRUE(RunToBegin());
+  const std::vector<engine::Object*> mines = Laid();
+  ASSERT_GE(mines.size(), 2u);
+  EXPECT_EQ(mines[0]->GetComponent<MineBullet>()->mineCollider->tag(), "Player2Bullet");
+  engine::Object& robot1 = *players().RobotObject(1);
+  engine::Object& robot2 = *players().RobotObject(2);
+  const float hp1 = Core(1).hp;
+  const float hp2 = Core(2).hp;
+  // Each robot held on its own mine, far from the other, for longer than the arming.
+  for (int i = 0; i < 100; ++i) {
+    robot1.SetPosition(mines[0]->position());
+    robot2.SetPosition(mines.back()->position());
+    Frames(1);
   }
+  EXPECT_FLOAT_EQ(Core(1).hp, hp1 - 20.0f);
+  EXPECT_FLOAT_EQ(Core(2).hp, hp2) << "the opponent's own mine lets it pass";
+  EXPECT_TRUE(mines.back()->GetComponent<MineBullet>() &&
+              !mines.back()->GetComponent<MineBullet>()->isDie);
 }
 
-TEST_F(EnvironmentMangerTest, NumbersWithoutHazardsAndEmptyListsLayNothing) {
-  manager->Location1 = Points(2);
-  manager->Location2 = {};
-  const std::size_t before = world.objectCount();
-  for (int environment : {0, 6, -1, 2}) manager->SetEnvironment(environment);
-  EXPECT_EQ(world.objectCount(), before);
-}
-
-TEST_F(EnvironmentMangerTest, CanLaySaysWhichHazardTemplateIsMissing) {
+TEST_F(Hazards, CanLaySaysWhichHazardTemplateIsMissing) {
   std::string why;
-  EXPECT_TRUE(manager->CanLay(0, &why));
-  EXPECT_TRUE(manager->CanLay(4, &why));
-  manager->Acid = "NoSuchAcid";
-  EXPECT_FALSE(manager->CanLay(4, &why));
+  for (int environment = -1; environment <= 6; ++environment) {
+    EXPECT_TRUE(Manager().CanLay(environment, &why)) << environment << ": " << why;
+  }
+  Manager().Acid = "NoSuchAcid";
+  EXPECT_FALSE(Manager().CanLay(4, &why));
   EXPECT_NE(why.find("NoSuchAcid"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace kestrom
+}  // namespace kestrom::testing
