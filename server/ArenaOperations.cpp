@@ -51,6 +51,9 @@ void ArenaOperations::Install(GameServer& game) {
     if (!entry) return std::nullopt;
     return EntryStamp(*entry);
   };
+  game.arenaWon = [arena](int userId, int arenaId) {
+    return arena->arenas_.WinFight(userId, arenaId).has_value();
+  };
 }
 
 Arena ArenaOperations::Record(const ArenaEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "game/records/RecordCodec.h"
 #include "server/BagCheck.h"
 #include "server/Database.h"
@@ -148,6 +149,12 @@ class BattleOperations {
       }
       return reply;
     }
+    // The standing follows the payment; a standing out of step with the issued fight is logged,
+    // never a reason to withhold a win the fight check allowed.
+    if (game_.arenaWon && !game_.arenaWon(userId, arenaId.value())) {
+      engine::LogWarning("ArenaWin: arena {} had no open fight of user {} to mark beaten",
+                         arenaId.value(), userId);
+    }
     const int gold = game_.data().rewards.arenaWinGold;
     user->Gold += gold;
     if (!game_.store().SaveUser(*user) || !game_.inventory().CloseFight(fight->id, fight->stamp) ||
@@ -182,6 +189,10 @@ class BattleOperations {
       standing.IsWin = true;
       standing.UserScore = *own;
       user->Gem += gems;
+      if (game_.challengeWon && !game_.challengeWon(userId)) {
+        engine::LogWarning("ChallengeWin: user {} had no open challenge on the ladder to count",
+                           userId);
+      }
       if (game_.store().SaveUser(*user) &&
           game_.inventory().CloseFight(fight->id, WriteRecord(standing)) && transaction.Commit()) {
         reply.code = ReturnCode::Success;

@@ -19,6 +19,7 @@ void ChallengeOperations::Install(GameServer& game) {
   auto challenge = std::make_shared<ChallengeOperations>(game);
   game.SetHandler(OperationCode::EnterChallenge,
                   [challenge](OperationContext& c) { return challenge->EnterChallenge(c); });
+  game.challengeWon = [challenge](int userId) { return challenge->challenges_.Win(userId); };
 }
 
 Reply ChallengeOperations::EnterChallenge(OperationContext& context) {

@@ -63,6 +63,11 @@ class GameServer {
   // What an arena entry is now, as the arena operations stamp it when they issue a fight: an
   // arena win is paid only while the entry is still the one fought. None: the entry is gone.
   std::function<std::optional<std::string>(int arenaId)> arenaEntryStamp;
+  // What a paid win does to the arena and challenge standings, inside the win's transaction:
+  // the arena is marked beaten by the winner, the challenge ladder counts the win. False when
+  // the standing had no open fight of that user to settle.
+  std::function<bool(int userId, int arenaId)> arenaWon;
+  std::function<bool(int userId)> challengeWon;
 
  private:
   struct Entry {

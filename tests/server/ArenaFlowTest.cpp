@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/net/ArenaGetRequest.h"
 #include "game/net/ArenaReplayRequest.h"
 #include "game/net/ArenaUploadRequest.h"
+#include "game/net/ChallengeWinRequest.h"
 #include "game/net/EnterChallengeRequest.h"
 #include "game/records/RecordCodec.h"
 #include "game/shell/MM_manager.h"
@@ -153,7 +155,11 @@ TEST_F(ArenaFlowTest, ABeatenArenaIsCollectedOnceAndReplayedByItsOwner) {
   engine::link::ParameterDictionary fight;
   fight.Add(OtherPlayer::Key(P::ArenaFightID), std::int32_t{arena});
   ASSERT_EQ(rival->Call(OperationCode::ArenaChallenge, fight)->returnCode, 0);
-  ASSERT_TRUE(ArenaStore(store.database()).WinFight(rivalId, arena));
+  // The paid win itself marks the arena beaten by the rival.
+  engine::link::ParameterDictionary win = fight;
+  win.Add(OtherPlayer::Key(P::UserID), std::int32_t{rivalId});
+  ASSERT_EQ(rival->Call(OperationCode::ArenaWin, win)->returnCode, 0);
+  EXPECT_FALSE(ArenaStore(store.database()).WinFight(rivalId, arena)) << "already settled";
   ASSERT_TRUE(Enter());
   EXPECT_EQ(screen->userArenaData.Status, 2);
   EXPECT_TRUE(Shown(screen->buttonGet));
@@ -252,9 +258,15 @@ TEST_F(ArenaFlowTest, AChallengeEntryIssuesThreeRobotsThatAWinPaysOnce) {
   for (int slot : {7, 8, 9}) EXPECT_TRUE(players->Slot(slot)) << slot;
   EXPECT_EQ(challenge.challenge.UserID, userId);
   EXPECT_FALSE(challenge.list.empty());
+  // The paid win counts on the ladder, once.
   ChallengeStore challenges(store.database());
-  EXPECT_TRUE(challenges.Win(userId));
-  EXPECT_FALSE(challenges.Win(userId));
+  ASSERT_TRUE(Send(Find<ChallengeWinRequest>()));
+  EXPECT_FALSE(challenges.Win(userId)) << "the win has been counted already";
+  const auto ladder = challenges.Ladder(20);
+  const auto own = std::find_if(ladder.begin(), ladder.end(),
+                                [&](const Challenge& c) { return c.UserID == userId; });
+  ASSERT_NE(own, ladder.end());
+  EXPECT_EQ(own->WinTimes, 1);
   // The server holds its own guard: too few refreshes are refused, the robots still read.
   shell->ExitUIChallenge();
   auto user = ServerUser();
