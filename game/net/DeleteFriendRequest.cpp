@@ -1,39 +1,13 @@
 #include "game/net/DeleteFriendRequest.h"
 
 #include "engine/core/ComponentDescriptor.h"
-#include "game/net/FriendLookups.h"
-#include "game/records/FriendList.h"
 
 namespace kestrom {
 
 void DeleteFriendRequest::Describe(engine::ComponentDescriptor<DeleteFriendRequest>& d) {
-  DescribeShellRequest(d);
-  d.Field("friendID", &DeleteFriendRequest::friendID)
-      .Field("friendManager", &DeleteFriendRequest::friendManager);
+  DescribeChosenFriendRequest(d);
 }
 
 KESTROM_REGISTER_COMPONENT(DeleteFriendRequest);
-
-void DeleteFriendRequest::DefaultRequest() {
-  if (!SignedIn()) return;
-  friendID = ChosenFriend(world(), friendManager);
-  StartLoading();
-  ParameterDictionary parameters;
-  ParameterTool::AddParameter(parameters, ParameterCode::FriendID, friendID, false);
-  Send(parameters);
-}
-
-void DeleteFriendRequest::OnOperationResponse(const engine::link::OperationResponse& response) {
-  EndLoading();
-  if (CodeOf(response) != ReturnCode::Success) return;
-  ReplyReader reader(response.parameters);
-  auto list = reader.Json<std::vector<FriendList>>(ParameterCode::FriendList);
-  if (Unreadable(reader)) return;
-  if (UIFriendManager* screen = FriendScreenOf(world(), friendManager)) {
-    screen->friendBag = std::move(*list);
-    screen->CloseChangeNamePanel();
-    screen->InitFriendList();
-  }
-}
 
 }  // namespace kestrom
