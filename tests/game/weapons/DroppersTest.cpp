@@ -6,6 +6,8 @@
 #include "engine/core/EulerAngles.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/projectiles/BulletOil.h"
+#include "game/projectiles/BulletRoadblock.h"
 #include "game/weapons/Drops.h"
 #include "tests/game/weapons/WeaponRig.h"
 
@@ -78,6 +80,64 @@ TEST_F(Droppers, APuddleLiesAtTheFirePointItselfTurnedOnlyAboutTheVertical) {
     EXPECT_NEAR(std::remainder(drawn.y - own.y, 1.0f), 0.0f, 1e-3f) << "whole degrees of yaw";
     SwitchOff();
   }
+}
+
+TEST_F(Droppers, RoadblocksGoOnTheFloorInTheFirePointsOwnRotation) {
+  MountModule("", "LeftArm");
+  for (const char* mount : {"LeftArm", "Back"}) {
+    SCOPED_TRACE(mount);
+    mountName = mount;
+    Attach(1, mount, mountName == "Back" ? "BackOilRoadblock" : "ArmRoadblock");
+    FixEnergy(100);
+    Step(1);
+    const engine::Object& point = RaisedFirePoint();
+    firstSpawnId = world.objects().back()->creationId() + 1;
+    SwitchOn();
+    Step(1);
+    const auto blocks = Spawned("BulletRoadblock");
+    ASSERT_EQ(blocks.size(), 1u);
+    const glm::vec3 at = blocks[0]->position();
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+    EXPECT_FLOAT_EQ(at.x, point.position().x);
+    EXPECT_FLOAT_EQ(at.z, point.position().z);
+    const glm::quat between = blocks[0]->rotation() * glm::inverse(point.rotation());
+    EXPECT_NEAR(std::abs(between.w), 1.0f, 1e-4f) << "no yaw of its own";
+    SwitchOff();
+  }
+}
+
+TEST_F(Droppers, TheBackLayerLaysTenPairsForOnePaymentEach) {
+  MountModule("BackOilRoadblock", "Back");
+  FixEnergy(100);
+  SwitchOn();
+  Step(1);
+  EXPECT_FLOAT_EQ(Core(1).mp, 80) << "one payment for the pair";
+  const auto blocks = Spawned("BulletRoadblock");
+  const auto oils = Spawned("BulletOil");
+  ASSERT_EQ(blocks.size(), 1u);
+  ASSERT_EQ(oils.size(), 1u);
+  EXPECT_EQ(blocks[0]->tag(), "Player1");
+  EXPECT_FLOAT_EQ(blocks[0]->GetComponent<BulletRoadblock>()->hp, 10);
+  EXPECT_EQ(oils[0]->tag(), "Untagged") << "the oil keeps its template's tag";
+  EXPECT_FLOAT_EQ(oils[0]->GetComponent<BulletOil>()->dps, 3);
+  EXPECT_FLOAT_EQ(oils[0]->position().x, blocks[0]->position().x);
+  EXPECT_FLOAT_EQ(oils[0]->position().y, 0.0f);
+  EXPECT_FLOAT_EQ(oils[0]->position().z, blocks[0]->position().z);
+  StepSeconds(60);
+  EXPECT_EQ(Module().bulletNum, 0);
+  EXPECT_EQ(payments, 10) << "ten pairs, then silent";
+}
+
+TEST_F(Droppers, AFreeRoadblockStillNeedsEnergyAboveZeroAndGivesNoHint) {
+  MountModule("ArmRoadblock", "LeftArm");
+  FixEnergy(0);
+  SwitchOn();
+  StepSeconds(6);
+  EXPECT_TRUE(Spawned("BulletRoadblock").empty()) << "mp 0 is not above the cost of 0";
+  EXPECT_FALSE(EnergyHintShown());
+  FixEnergy(0.5f);
+  Step(1);
+  EXPECT_EQ(Spawned("BulletRoadblock").size(), 1u);
 }
 
 }  // namespace

@@ -124,5 +124,28 @@ TEST_F(ReboundField, ABackFieldMissingItsPartsSkipsThem) {
   EXPECT_FLOAT_EQ(Core(1).mp, 80);
 }
 
+TEST_F(ReboundField, TheArmPlacesFiveSideTaggedFieldsOnTheFloorTenSecondsApart) {
+  MountModule("ArmPanField", "LeftArm");
+  FixEnergy(100);
+  engine::Object& point = *Module().firePosition.get();
+  point.SetPosition(point.position() + glm::vec3(0, 2, 0));
+  SwitchOn();
+  Step(1);
+  EXPECT_EQ(AmmoShown(), "4");
+  const auto fields = Spawned("BulletArmPanField");
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_FLOAT_EQ(fields[0]->position().y, 0.0f) << "on the floor under the raised point";
+  EXPECT_FLOAT_EQ(fields[0]->position().x, point.position().x);
+  EXPECT_FLOAT_EQ(fields[0]->position().z, point.position().z);
+  EXPECT_EQ(fields[0]->tag(), "Player1");
+  Step(499);
+  EXPECT_EQ(payments, 1) << "not before 10 s";
+  Step(1);
+  EXPECT_EQ(payments, 2);
+  StepSeconds(60);
+  EXPECT_EQ(payments, 5) << "five a magazine";
+  EXPECT_EQ(AmmoShown(), "0");
+}
+
 }  // namespace
 }  // namespace kestrom::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "game/projectiles/BulletShieldField.h"
 #include "game/weapons/arm/ArmHeal.h"
 #include "tests/game/weapons/WeaponRig.h"
 
@@ -83,6 +84,26 @@ TEST_F(Support, ABackHealWhileItsBuffLastsPaysAndAddsNothing) {
   EXPECT_FLOAT_EQ(Core(1).mp, 950);
   ASSERT_EQ(Buffs(1).buffList.size(), 1u);
   EXPECT_NEAR(Buffs(1).buffList[0]._currentTime, 2.0f, 0.03f) << "still the first buff";
+}
+
+TEST_F(Support, TheShieldWallLayerPlacesElevenSideTaggedWallsOfEightyTenSecondsApart) {
+  MountModule("BackShieldField", "Back");
+  FixEnergy(100);
+  const engine::Object& point = *Module().firePosition.get();
+  SwitchOn();
+  Step(1);
+  const auto walls = Spawned("BulletShieldField");
+  ASSERT_EQ(walls.size(), 1u) << "at once";
+  EXPECT_EQ(walls[0]->tag(), "Player1");
+  EXPECT_FLOAT_EQ(walls[0]->GetComponent<BulletShieldField>()->hp, 80);
+  EXPECT_LT(glm::distance(walls[0]->position(), point.position()), 1e-4f);
+  Step(499);
+  EXPECT_EQ(payments, 1) << "not before 10 s";
+  Step(1);
+  EXPECT_EQ(payments, 2);
+  StepSeconds(200);
+  EXPECT_EQ(payments, 11) << "a count of 10 gives 11 walls";
+  EXPECT_EQ(Module().bulletNum, -1);
 }
 
 }  // namespace
