@@ -28,40 +28,11 @@ json ReadJson(const std::string& file) {
   return json::parse(in, nullptr, false);
 }
 
-// The classes the templates name that are not built yet, from the one list kept for them.
-const std::set<std::string>& UnbuiltComponents() {
-  static const std::set<std::string> names = [] {
-    std::set<std::string> read;
-    std::ifstream in(std::string(KESTROM_TEST_FIXTURES) + "/unbuilt-components.txt");
-    EXPECT_TRUE(in) << "tests/fixtures/unbuilt-components.txt is missing";
-    std::string line;
-    while (std::getline(in, line)) {
-      line.erase(0, line.find_first_not_of(" \t"));
-      line.erase(line.find_last_not_of(" \t\r") + 1);
-      if (!line.empty() && line[0] != '#') read.insert(line);
-    }
-    return read;
-  }();
-  return names;
-}
-
-// The class named by an "unknown component" error line, or empty for any other line.
-std::string UnknownComponent(const std::string& text) {
-  static const std::string kMarker = "unknown component \"";
-  const auto at = text.find(kMarker);
-  if (at == std::string::npos) return {};
-  const auto begin = at + kMarker.size();
-  const auto end = text.find('"', begin);
-  return end == std::string::npos ? std::string{} : text.substr(begin, end - begin);
-}
-
-// Log lines at warning level or above, other than those about a class on the unbuilt list.
+// Log lines at warning level or above: an "unknown component" among them fails the check.
 std::vector<std::string> Problems(const engine::LogCapture& log) {
   std::vector<std::string> problems;
   for (const auto& entry : log.Entries()) {
-    if (entry.level < engine::LogLevel::Warning) continue;
-    if (UnbuiltComponents().count(UnknownComponent(entry.text))) continue;
-    problems.push_back(entry.text);
+    if (entry.level >= engine::LogLevel::Warning) problems.push_back(entry.text);
   }
   return problems;
 }
@@ -179,19 +150,11 @@ TEST_F(DataSetCheck, CatalogueTemplatesBuildWithNoErrorButComponentsStillToCome)
   }
 }
 
-TEST_F(DataSetCheck, TheUnbuiltListNamesExactlyTheClassesStillToCome) {
+TEST_F(DataSetCheck, EveryClassTheDataSetNamesIsRegistered) {
   const auto& registry = engine::ComponentRegistry::Instance();
-  const std::set<std::string> named = ComponentTypesOfTheDataSet();
-  for (const std::string& type : named) {
-    if (registry.Find(type)) continue;
-    EXPECT_TRUE(UnbuiltComponents().count(type))
-        << "the data set names " << type
-        << ", which is not registered: build it or add it to tests/fixtures/unbuilt-components.txt";
-  }
-  for (const std::string& name : UnbuiltComponents()) {
-    EXPECT_EQ(registry.Find(name), nullptr)
-        << name << " is built now: remove it from tests/fixtures/unbuilt-components.txt";
-    EXPECT_TRUE(named.count(name)) << name << " is named by no template: remove it from the list";
+  for (const std::string& type : ComponentTypesOfTheDataSet()) {
+    EXPECT_NE(registry.Find(type), nullptr)
+        << "the data set names " << type << ", which is not registered";
   }
 }
 

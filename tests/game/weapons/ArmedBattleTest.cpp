@@ -1,8 +1,6 @@
 // A whole battle of armed level designs through the battle session, as `kestrom battle` runs it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,7 +9,6 @@
 #include "game/battle/CoreSystem.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
-#include "tests/game/weapons/UnbuiltModules.h"
 
 namespace kestrom::testing {
 namespace {
@@ -38,11 +35,9 @@ TEST(ArmedBattle, LevelTenAgainstLevelOneNamesNoUnknownComponentAndItsWeaponsHur
 }
 
 // Every level design fights, once as the player and once as the enemy (N against N + 1, the
-// last against the first), and logs no error; the only "unknown component" lines allowed name
-// classes still listed as unbuilt, and none once that list is empty.
-TEST(ArmedBattle, EveryLevelDesignFightsWithEveryBuiltPlaceFilled) {
+// last against the first), with every place filled: no error line, no "unknown component".
+TEST(ArmedBattle, EveryLevelDesignFightsWithEveryPlaceFilled) {
   constexpr int kLevelDesigns = 11;
-  const std::set<std::string> unbuilt = UnbuiltComponents();
   for (int n = 0; n < kLevelDesigns; ++n) {
     const int m = (n + 1) % kLevelDesigns;
     SCOPED_TRACE("level:" + std::to_string(n) + " against level:" + std::to_string(m));
@@ -57,11 +52,7 @@ TEST(ArmedBattle, EveryLevelDesignFightsWithEveryBuiltPlaceFilled) {
     ASSERT_TRUE(session.Start(*player, *enemy, user));
     session.Run(70.0);
     for (const engine::LogEntry& entry : log.Entries()) {
-      if (entry.level < engine::LogLevel::Error) continue;
-      const bool unbuiltClass = std::any_of(unbuilt.begin(), unbuilt.end(), [&](const auto& name) {
-        return entry.text.find("unknown component \"" + name + "\"") != std::string::npos;
-      });
-      EXPECT_TRUE(unbuiltClass) << entry.text;
+      EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.text;
     }
   }
 }
