@@ -178,16 +178,20 @@ TEST_F(Hazards, TheStageMinesGoOffUnderPlayer1OnlyForTwenty) {
   engine::Object& robot2 = *players().RobotObject(2);
   const float hp1 = Core(1).hp;
   const float hp2 = Core(2).hp;
-  // Each robot held on its own mine, far from the other, for longer than the arming.
+  // Each robot held on its own mine, far from the other, for longer than the arming. The first
+  // mine destroys itself when it goes off: it is read through its handle from then on.
+  const glm::vec3 mine1 = mines[0]->position();
+  const glm::vec3 mine2 = mines.back()->position();
+  const engine::ObjectHandle passed = mines.back()->handle();
   for (int i = 0; i < 100; ++i) {
-    robot1.SetPosition(mines[0]->position());
-    robot2.SetPosition(mines.back()->position());
+    robot1.SetPosition(mine1);
+    robot2.SetPosition(mine2);
     Frames(1);
   }
   EXPECT_FLOAT_EQ(Core(1).hp, hp1 - 20.0f);
   EXPECT_FLOAT_EQ(Core(2).hp, hp2) << "the opponent's own mine lets it pass";
-  EXPECT_TRUE(mines.back()->GetComponent<MineBullet>() &&
-              !mines.back()->GetComponent<MineBullet>()->isDie);
+  ASSERT_TRUE(passed.valid()) << "the mine that let Player2 pass still lies";
+  EXPECT_TRUE(passed->GetComponent<MineBullet>() && !passed->GetComponent<MineBullet>()->isDie);
 }
 
 TEST_F(Hazards, CanLaySaysWhichHazardTemplateIsMissing) {

@@ -38,6 +38,14 @@ class Mines : public ProjectileArena {
     return probe;
   }
   int Blasts() const { return CountNamed("RocketExplode"); }
+  // Whether a mine has ended: its flag is set, or it is gone. An ending mine destroys itself in
+  // that frame's flush, so a test reads it through its handle, never through a kept reference.
+  static bool Ended(const engine::ObjectHandle& mine) {
+    const engine::Object* o = mine.get();
+    if (!o) return true;
+    const auto* body = o->GetComponent<MineBodyBehaviour>();
+    return body && body->isDie;
+  }
 };
 
 TEST_F(Mines, TheBodyHandsItsSideToTheTriggerAsItsBulletTagAndEnlists) {
@@ -54,6 +62,7 @@ TEST_F(Mines, TheBodyHandsItsSideToTheTriggerAsItsBulletTagAndEnlists) {
 TEST_F(Mines, AnEnemyInsideWhileArmingIsUnhurtUntilTheNextStepAfterArming) {
   MessageRecorder& enemy = Robot("Player2", {0, 0.5f, 0});
   MineBullet& mine = Lay("Player1");
+  const engine::ObjectHandle mineObject = mine.object().handle();
   Frames(1);
   const double started = world.time().now() - world.time().frameDelta();
   while (!Armed(mine)) {
@@ -68,7 +77,7 @@ TEST_F(Mines, AnEnemyInsideWhileArmingIsUnhurtUntilTheNextStepAfterArming) {
   engine::Object* blast = Named("RocketExplode");
   EXPECT_EQ(blast->tag(), "Player1");
   EXPECT_FLOAT_EQ(blast->GetComponent<RocketExplode>()->damage, 20.0f);
-  EXPECT_TRUE(mine.isDie);
+  EXPECT_TRUE(Ended(mineObject));
   EXPECT_GE(cameraShake().activeShakes(), 1u) << "the mine shakes the camera";
   Frames(2);
   EXPECT_EQ(CountNamed("MineBullet"), 0);
@@ -91,11 +100,11 @@ TEST_F(Mines, OnlyTheEnemyRobotsRootSetsAMineOff) {
       {"the own robot", "Player1", "Player1", false, false},
   };
   for (const Case& c : cases) {
-    MineBullet& mine = Lay("Player1", {0, 0, 0});
+    const engine::ObjectHandle mine = Lay("Player1", {0, 0, 0}).object().handle();
     Stand(c.name, c.tag, {0, 0.5f, 0}, c.trigger);
     Seconds(1.5);
     EXPECT_EQ(Blasts(), c.goesOff ? 1 : 0) << c.what;
-    EXPECT_EQ(mine.isDie, c.goesOff) << c.what;
+    EXPECT_EQ(Ended(mine), c.goesOff) << c.what;
     // Clear the arena for the next case.
     for (engine::Object* o : world.objects()) {
       if (o->name() != BulletManager::kObjectName && o->name() != "Main Camera") world.Destroy(*o);
@@ -143,14 +152,14 @@ TEST_F(Mines, AMineEndsOnceWhateverComesInOneFrame) {
 }
 
 TEST_F(Mines, TheOtherSidesBulletPassesTheTriggerAndHitsTheBody) {
-  MineBullet& mine = Lay("Player1");
+  const engine::ObjectHandle mine = Lay("Player1").object().handle();
   Frames(1);
   // A real bullet of the other side, flying low over the floor into the mine.
   engine::Object* bullet = resources.Instantiate("Bullet", {0, 0.15f, -3}, glm::quat(1, 0, 0, 0));
   bullet->SetTag("Player2Bullet");
   SetDamageField(*bullet, 1.0f, "test");
   Seconds(0.5);
-  EXPECT_TRUE(mine.isDie);
+  EXPECT_TRUE(Ended(mine));
   EXPECT_EQ(CountNamed("ParticleEffect_MineDie"), 1);
   EXPECT_EQ(Blasts(), 0);
 }
@@ -181,11 +190,13 @@ TEST_F(Mines, MissingReferencesSkipOnlyTheirStepWithALogLine) {
   plain.mineCollider = {};
   plain.lifeTime = 0.2f;
   plain.explode = "";
+  const engine::ObjectHandle eleObject = ele.object().handle();
+  const engine::ObjectHandle plainObject = plain.object().handle();
   Seconds(0.5);
   EXPECT_TRUE(log.Contains("effectPosition", engine::LogLevel::Error));
   EXPECT_TRUE(log.Contains("mineCollider", engine::LogLevel::Error));
   EXPECT_TRUE(log.Contains("no blast template", engine::LogLevel::Error));
-  EXPECT_TRUE(ele.isDie && plain.isDie) << "both fuses still end their mines";
+  EXPECT_TRUE(Ended(eleObject) && Ended(plainObject)) << "both fuses still end their mines";
   EXPECT_EQ(CountNamed("RocketElectricExplode") + Blasts(), 0);
   EXPECT_EQ(CountNamed("EleMineBullet") + CountNamed("MineBullet"), 0);
 }
