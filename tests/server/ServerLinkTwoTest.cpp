@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientServerFixture.h"
@@ -251,7 +252,12 @@ TEST_F(ServerLinkTwoTest, BagRepliesFillTheBuildSlotsTheyReachAndNoMore) {
   for (std::size_t count : {std::size_t{3}, std::size_t{7}}) {
     SCOPED_TRACE(count);
     std::vector<AIBuild> programs(count);
-    for (std::size_t i = 0; i < count; ++i) programs[i].Name = "p" + std::to_string(i);
+    // Appended rather than `"p" + std::to_string(i)`: GCC 12 at -O3 warns falsely on that form.
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string name = "p";
+      name += std::to_string(i);
+      programs[i].Name = std::move(name);
+    }
     ASSERT_TRUE(server.game().inventory().SaveAIBuilds(UserId(), programs));
     for (DataAIBuild& slot : Bag()->aiBuild) slot.ID = 99;
     engine::LogCapture log;
