@@ -6,6 +6,7 @@
 #include "engine/motion/Rotation.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/physics/Contact.h"
+#include "game/battle/AimPoint.h"
 #include "game/common/DelayedNames.h"
 #include "game/common/MessageNames.h"
 #include "game/common/SideTags.h"

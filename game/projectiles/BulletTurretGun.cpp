@@ -3,6 +3,7 @@
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/motion/Rotation.h"
+#include "game/battle/AimPoint.h"
 #include "game/projectiles/ProjectileSteps.h"
 
 namespace kestrom {

@@ -5,10 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/motion/Rotation.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/physics/Contact.h"
 #include "engine/present/AudioSource.h"
 #include "engine/present/CameraShake.h"
+#include "game/battle/AimPoint.h"
 #include "game/common/ArenaTags.h"
 #include "game/common/SideTags.h"
 #include "game/projectiles/TemplateSpawn.h"
@@ -39,13 +39,6 @@ engine::ObjectHandle FindMainCamera(engine::World& world) {
 void Shake(const engine::ObjectHandle& mainCamera) {
   engine::Object* camera = mainCamera.get();
   if (auto* shake = camera ? camera->GetComponent<engine::CameraShake>() : nullptr) shake->Shake();
-}
-
-glm::vec3 AimPoint(const engine::Object& target) {
-  if (const auto* mover = target.GetComponent<engine::CharacterMover>()) {
-    return target.TransformPoint(mover->center);
-  }
-  return target.position();
 }
 
 bool SetDamageField(engine::Object& object, float damage, std::string_view who) {

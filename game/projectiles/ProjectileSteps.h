@@ -37,10 +37,6 @@ engine::ObjectHandle FindMainCamera(engine::World& world);
 // One shake of the camera shake on `mainCamera` with its own settings; nothing without one.
 void Shake(const engine::ObjectHandle& mainCamera);
 
-// The aim point of a robot: the centre of its mover, since its root stands on the floor and a
-// shot fired level at the root would meet the floor first. Other objects: their position.
-glm::vec3 AimPoint(const engine::Object& target);
-
 // Where a handed-over blast goes and whether the projectile removes it.
 struct BlastPlacement {
   std::optional<glm::vec3> at;  // none: the projectile's position (its rotation always)

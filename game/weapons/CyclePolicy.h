@@ -23,6 +23,10 @@ enum class CountGuard { AboveZero, NotNegative, Unlimited };
 // The energy test: `mp` >= the cost (only `ArmGun`) or `mp` > the cost (everyone else).
 enum class EnergyTest { AtLeast, Above };
 
+// What a turning module points at: the enemy's body, where its shots and rays are to hit, or
+// the enemy's root on the floor, where a lobbed shell is to land or under which a mine is laid.
+enum class TurnTarget { Body, Floor };
+
 // The firing buff added once per switch-on: none, 2 or 9 by the arm mount's name, or 10.
 enum class FiringBuff { None, ArmSide, Back };
 
@@ -35,8 +39,9 @@ struct CyclePolicy {
   ClockRuns clockRuns = ClockRuns::BehindGate;
   // Without an enemy the module does nothing at all in that step (no turn, clock or use).
   bool idleWithoutEnemy = true;
-  // Turns its object toward the enemy root whenever an enemy exists.
+  // Turns its object toward the enemy whenever an enemy exists.
   bool turns = true;
+  TurnTarget turnsTo = TurnTarget::Body;
   // Looks its enemy up when it starts (a module that keeps none never has one).
   bool findsEnemy = true;
   CountGuard count = CountGuard::AboveZero;

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/present/AudioSource.h"
 #include "engine/ui/Localization.h"
+#include "game/battle/AimPoint.h"
 #include "game/battle/BuffSystem.h"
 #include "game/battle/CoreSystem.h"
 #include "game/common/ComponentOn.h"
@@ -254,7 +255,10 @@ void WeaponModule::Step() {
   if (!robot || !usable_) return;
   engine::Object* target = enemy.get();
   if (!target && policy_.idleWithoutEnemy) return;
-  if (target && policy_.turns) engine::motion::LookAt(object(), target->position());
+  if (target && policy_.turns) {
+    engine::motion::LookAt(
+        object(), policy_.turnsTo == TurnTarget::Body ? AimPoint(*target) : target->position());
+  }
   const float step = time().delta();
   if (policy_.clockRuns == ClockRuns::Always ||
       (policy_.clockRuns == ClockRuns::WithEnemy && target)) {

@@ -10,7 +10,8 @@ class ArmMine : public WeaponModule {
  public:
   static constexpr CyclePolicy kPolicy{.place = ModulePlace::Arm,
                                        .descriptionKey = "Arm_Des_Mine",
-                                       .clockRuns = ClockRuns::WithEnemy};
+                                       .clockRuns = ClockRuns::WithEnemy,
+                                       .turnsTo = TurnTarget::Floor};
   static void Describe(engine::ComponentDescriptor<ArmMine>& d);
   ArmMine();
 

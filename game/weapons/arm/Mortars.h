@@ -8,7 +8,10 @@ namespace kestrom {
 // shell every interval while switched on, loaded and able to pay; ten a magazine, with the
 // muzzle effect, the ammunition report and the energy-short hint. No enemy, no clock.
 constexpr CyclePolicy ArmMortarPolicy(std::string_view key) {
-  return {.place = ModulePlace::Arm, .descriptionKey = key, .clockRuns = ClockRuns::WithEnemy};
+  return {.place = ModulePlace::Arm,
+          .descriptionKey = key,
+          .clockRuns = ClockRuns::WithEnemy,
+          .turnsTo = TurnTarget::Floor};
 }
 
 // A shell that leaves a fire burning both sides at `damage` a second.

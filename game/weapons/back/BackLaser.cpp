@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/motion/Rotation.h"
+#include "game/battle/AimPoint.h"
 #include "game/battle/CoreSystem.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"
@@ -45,7 +46,7 @@ void BackLaser::Update() {
   CoreSystem* robot = Core();
   const engine::Object* target = enemy.get();
   if (!robot || !target) return;
-  if (engine::Object* barrel = gun.get()) engine::motion::LookAt(*barrel, target->position());
+  if (engine::Object* barrel = gun.get()) engine::motion::LookAt(*barrel, AimPoint(*target));
   if (isOnFire && robot->mp > kFiringThreshold) {
     robot->mp -= mpCost * time().delta();
     PlayLoopSound();

@@ -12,6 +12,7 @@ constexpr CyclePolicy BackMortarPolicy(std::string_view key, bool turns = true) 
           .descriptionKey = key,
           .clockRuns = ClockRuns::WithEnemy,
           .turns = turns,
+          .turnsTo = TurnTarget::Floor,
           .count = CountGuard::NotNegative,
           .hintWhenShort = false,
           .reportsAmmo = false,

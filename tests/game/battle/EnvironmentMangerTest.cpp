@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hazards, TheStageMinesGoOffUnderPlayer1OnlyForTwenty) {
+  // Planks on both sides, held apart: only a mine can hurt (a gun would reach across).
+  players().SetSlot(1, Level(0));
   players().user->Environment = 1;
   players().GameStart();
   ASSERT_TRUE(RunToBegin());

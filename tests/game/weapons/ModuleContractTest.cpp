@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/battle/AimPoint.h"
 #include "game/battle/AttachmentPointWeapon.h"
 #include "game/battle/BuffSystem.h"
 #include "game/common/MessageNames.h"
@@ -84,7 +85,8 @@ TEST_F(ModuleContract, EmptyItStillTurnsAndReloadRefillsWithAFreshReport) {
   Robot(2).SetPosition({8, 0, 10});
   Step(3);
   EXPECT_EQ(Shots(), 0);
-  const glm::vec3 toEnemy = glm::normalize(Robot(2).position() - ModuleObject().position());
+  // Toward the enemy's body, where its shots are to hit.
+  const glm::vec3 toEnemy = glm::normalize(AimPoint(Robot(2)) - ModuleObject().position());
   EXPECT_GT(glm::dot(ModuleObject().forward(), toEnemy), 0.999f);
   Core(1).CoreReload();
   EXPECT_EQ(Module().bulletNum, 99);
