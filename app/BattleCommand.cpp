@@ -5,13 +5,16 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "app/BattleDataCheck.h"
 #include "app/DataFolderOption.h"
 #include "app/DecimalText.h"
 #include "app/RobotSource.h"
 #include "app/WindowedBattle.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "engine/window/Window.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/shell/BattleSession.h"
 
 namespace kestrom {
@@ -59,7 +62,16 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::str
   battle
       ->add_option("--max-seconds", options.maxSeconds,
                    "game seconds from the start after which the battle counts as unfinished")
-      ->check(CLI::PositiveNumber)
+      ->check(
+          [](const std::string& text) {
+            // CLI11's own range check would print the largest double in full for "inf".
+            double seconds = 0.0;
+            return CLI::detail::lexical_cast(text, seconds) && std::isfinite(seconds) &&
+                           seconds > 0.0
+                       ? std::string()
+                       : "must be a finite number of seconds above 0, not " + engine::Quoted(text);
+          },
+          "SECONDS")
       ->capture_default_str();
   battle->add_flag("--json", options.json, "print the result as one JSON object");
   AddDataFolderOption(*battle, options.data, builtInData);
@@ -113,7 +125,7 @@ int Fail(const std::string& message) {
 int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (!std::isfinite(options.maxSeconds) || options.maxSeconds <= 0.0) {
-    return Fail("--max-seconds must be a positive number of seconds");
+    return Fail("--max-seconds must be a finite number of seconds above 0");
   }
   const std::string dataDir = ChooseDataFolder(options.data, builtInData).string();
   if (const std::string problem = DataFolderProblem(dataDir); !problem.empty())
@@ -127,6 +139,10 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   BattleSession session(dataDir, options.seed,
                         window ? WindowDeviceSetup(*window) : BattleSession::DeviceSetup{});
   if (!session.ready(&why)) return Fail(why);
+  if (const std::string problem = SceneObjectsProblem(session.world()); !problem.empty())
+    return Fail(problem);
+  if (const std::string problem = CatalogueProblem(session.world()); !problem.empty())
+    return Fail(problem);
   if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);
 
   Result<DataPlayerPtr> player = ReadRobotSource(options.player, session);
@@ -139,6 +155,15 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
     if (const std::string part = MissingRequiredPart(**robot); !part.empty()) {
       return Fail(fmt::format("{}: the required part {} has no template in {}",
                               engine::Quoted(*source), part, dataDir + "/templates"));
+    }
+    // A template that is there but cannot be built, or holds a value its field cannot mean,
+    // would be skipped or fight wrongly: the parts, the cards and what they make are read first.
+    auto* resources = session.world().GetService<engine::Resources>();
+    const std::vector<std::string> names = TemplateNamesOf(**robot);
+    if (const std::string problem = resources ? BattleTemplatesProblem(*resources, names)
+                                              : "the battle has no resource store";
+        !problem.empty()) {
+      return Fail(fmt::format("{}: {}", engine::Quoted(*source), problem));
     }
   }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/core/FolderListing.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -28,7 +28,7 @@ const nlohmann::json* Resources::Load(std::string_view name) {
     LogError("template name \"{}\" refused: a template is named, never given as a path", name);
   } else {
     const std::filesystem::path file = folder_ / (std::string(name) + ".json");
-    JsonRead read = ReadJsonFile(file);
+    JsonRead read = ReadDataFile(file);
     if (read.missing) {
       LogWarning("no template \"{}\" in {}", name, folder_.string());
     } else if (!read.ok()) {

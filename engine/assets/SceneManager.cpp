@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -21,7 +21,7 @@ std::optional<nlohmann::json> SceneManager::ReadScene(const std::string& name) c
     return std::nullopt;
   }
   const std::filesystem::path file = folder_ / (name + ".json");
-  JsonRead read = ReadJsonFile(file);
+  JsonRead read = ReadDataFile(file);
   if (read.missing) {
     LogError("no scene \"{}\" in {}", name, folder_.string());
     return std::nullopt;

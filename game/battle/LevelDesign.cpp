@@ -5,10 +5,10 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/FolderListing.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/records/DataBase.h"
@@ -68,7 +68,7 @@ bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLo
                        *index);
       continue;
     }
-    const engine::JsonRead read = engine::ReadJsonFile(file);
+    const engine::JsonRead read = engine::ReadDataFile(file);
     if (!read.ok()) {
       engine::LogError("level file {}: {}; level {} has no design", file.string(), read.error,
                        *index);

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentDescriptor.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -43,7 +43,7 @@ void PlayerManager::LoadSlots() {
                      robotSlots);
     return;
   }
-  const engine::JsonRead read = engine::ReadJsonFile(*file);
+  const engine::JsonRead read = engine::ReadDataFile(*file);
   if (!read.ok() || !read.value.is_object()) {
     engine::LogError("robot slot file {}: {}; the slots stay empty", file->string(),
                      read.ok() ? "not a JSON object" : read.error);

@@ -2,6 +2,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/DataFile.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "game/records/BagManager.h"
@@ -97,7 +98,7 @@ void BagManager::LoadStarterBag() {
     engine::LogError("BagManager: no data folder to read the starter bag \"{}\" from", starterBag);
     return;
   }
-  const engine::JsonRead fileRead = engine::ReadJsonFile(*file);
+  const engine::JsonRead fileRead = engine::ReadDataFile(*file);
   if (!fileRead.ok() || !fileRead.value.is_object()) {
     engine::LogError("starter bag {}: {}; the bag stays empty", file->string(),
                      fileRead.ok() ? "not a JSON object" : fileRead.error);

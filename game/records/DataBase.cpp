@@ -1,11 +1,13 @@
 #include "game/records/DataBase.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <limits>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentDescriptor.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/records/CatalogueReader.h"
@@ -23,6 +25,7 @@ void DataBase::OnCreate() {
   const auto file = DataFile(world(), catalogue);
   if (!resources || !file) {
     engine::LogError("DataBase: no data folder to read catalogue \"{}\" from", catalogue);
+    problem_ = fmt::format("no data folder to read the catalogue \"{}\" from", catalogue);
     return;
   }
   LoadFile(*file, [resources](const std::string& name) { return resources->IsTemplate(name); });
@@ -44,18 +47,35 @@ bool DataBase::Load(const nlohmann::json& document, const TemplateCheck& templat
   hintText.clear();
   hintTitle.clear();
   bonusText.clear();
+  problem_ = DocumentProblem(document);
   CatalogueReader reader(*this, templateExists);
   return reader.Read(document);
 }
 
+std::string DataBase::DocumentProblem(const nlohmann::json& document) {
+  if (!document.is_object()) return "the document is not a JSON object";
+  // The tables no robot can be built or programmed without.
+  for (const char* table :
+       {"allAIIfParts", "allAIThenParts", "allArm", "allBody", "allLeg", "allHead", "allBack"}) {
+    const auto it = document.find(table);
+    if (it == document.end()) return fmt::format("it has no \"{}\"", table);
+    if (!it->is_array()) return fmt::format("its \"{}\" is not a list", table);
+    if (it->empty()) return fmt::format("its \"{}\" is empty", table);
+  }
+  return {};
+}
+
 bool DataBase::LoadFile(const std::filesystem::path& file, const TemplateCheck& templateExists) {
-  const engine::JsonRead read = engine::ReadJsonFile(file);
+  const engine::JsonRead read = engine::ReadDataFile(file);
   if (!read.ok()) {
     engine::LogError("catalogue file {}: {}; the catalogue is empty", file.string(), read.error);
     Load(nlohmann::json::object(), templateExists);
+    problem_ = fmt::format("the catalogue {}: {}", file.string(), read.error);
     return false;
   }
-  return Load(read.value, templateExists);
+  const bool loaded = Load(read.value, templateExists);
+  if (!problem_.empty()) problem_ = fmt::format("the catalogue {}: {}", file.string(), problem_);
+  return loaded;
 }
 
 const DataItemPartRow* DataBase::FindPart(DataItemPlan::ItemType kind, long long id) const {

@@ -58,6 +58,10 @@ class DataBase : public engine::Component {
   // false when the document is not a catalogue at all (the catalogue is then empty).
   bool Load(const nlohmann::json& document, const TemplateCheck& templateExists);
   bool LoadFile(const std::filesystem::path& file, const TemplateCheck& templateExists);
+  // Why the catalogue last read cannot serve the game: the file unreadable, the document no
+  // catalogue, or a table of parts or cards missing, of the wrong kind or empty. Empty when it
+  // can.
+  const std::string& problem() const { return problem_; }
 
   // Lookups; each answers null for an id outside its array or an inert row.
   const DataItemAIIf* FindIf(long long id) const { return allAIIfParts.Find(id); }
@@ -106,6 +110,9 @@ class DataBase : public engine::Component {
 
  private:
   DataItemPartRow* FindPartMutable(InventoryTypeCode kind, long long id);
+  static std::string DocumentProblem(const nlohmann::json& document);
+
+  std::string problem_;
 };
 
 }  // namespace kestrom

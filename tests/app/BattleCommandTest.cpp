@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -159,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"--speed 1e9", "--speed: must be 1 or 3, not \"1e9\""},
         BadInput{"--data /nonexistent/kestrom", "\"/nonexistent/kestrom\" holds no data set"},
         BadInput{"--enemy level:x1", "level:x1"}, BadInput{"--speed 2", "--speed"},
-        BadInput{"--max-seconds -1", "--max-seconds"}));
+        BadInput{"--max-seconds -1", "--max-seconds"},
+        BadInput{"--max-seconds inf", "--max-seconds: must be a finite number of seconds"},
+        BadInput{"--max-seconds 1e999", "--max-seconds: must be a finite number of seconds"}));
 
 TEST(BattleCommandTest, ALongNameFromOutsideIsCutInTheErrorLine) {
   const auto file = std::filesystem::temp_directory_path() /
@@ -211,6 +214,42 @@ void Remove(const std::filesystem::path& file) {
   std::filesystem::remove(file);
 }
 
+// Rewrites a JSON file of the copy through `edit`.
+void EditJson(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
+  nlohmann::json document;
+  std::ifstream(file) >> document;
+  edit(document);
+  std::ofstream(file) << document.dump();
+}
+
+// The first component of a template's root of that type, to spoil one of its fields.
+nlohmann::json& Fields(nlohmann::json& document, const std::string& type) {
+  for (auto& component : document["components"]) {
+    if (component["type"] == type) return component["fields"];
+  }
+  ADD_FAILURE() << "no component " << type;
+  static nlohmann::json none;
+  return none;
+}
+
+void Truncate(const std::filesystem::path& file, std::uintmax_t bytes) {
+  std::filesystem::resize_file(file, bytes);
+}
+
+// A root object of main.json goes.
+void DropSceneObject(const std::filesystem::path& data, const std::string& name) {
+  EditJson(data / "scenes/main.json", [&](nlohmann::json& roots) {
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [&](const nlohmann::json& root) {
+                                 return root.value("name", std::string()) == name;
+                               }),
+                roots.end());
+  });
+}
+
+// Far past any data file and past the cap; sparse, so it costs no disk.
+constexpr std::uintmax_t kOversize = std::uintmax_t{17} << 20;
+
 INSTANTIATE_TEST_SUITE_P(
     Folders, BattleCommandDamagedDataTest,
     ::testing::Values(
@@ -249,7 +288,93 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& d) {
                       std::filesystem::create_symlink("Level_12.json", d / "levels/Level_12.json");
                     },
-                    "--enemy level:11", 2, "Level_12.json"}),
+                    "--enemy level:11", 2, "Level_12.json"},
+        // A template that is there but cannot be built stops the battle like a missing one.
+        DamagedData{"TruncatedBodyTemplate",
+                    [](const auto& d) { Truncate(d / "templates/Body_1.json", 40); }, "", 2,
+                    "Body_1.json: malformed JSON"},
+        DamagedData{"NotANumberInTheEnemysGun",
+                    [](const auto& d) {
+                      std::ofstream(d / "templates/ArmGun.json")
+                          << R"({"name": "ArmGun", "components": [{"type": "ArmGun", )"
+                          << R"("fields": {"damage": NaN}}]})";
+                    },
+                    "", 2, "ArmGun.json: malformed JSON"},
+        DamagedData{"NestedTooDeep",
+                    [](const auto& d) {
+                      std::ofstream(d / "templates/Leg_1.json")
+                          << R"({"name": "Leg_1", "children": )" << std::string(100, '[')
+                          << std::string(100, ']') << "}";
+                    },
+                    "", 2, "Leg_1.json: JSON nested deeper"},
+        DamagedData{"ComponentsNotAList",
+                    [](const auto& d) {
+                      EditJson(d / "templates/Body_1.json", [](auto& t) {
+                        t["components"] = {{"CoreSystem", 1}};
+                      });
+                    },
+                    "", 2, "Body_1.json: \"components\" of \"Body_1\" is not a list"},
+        // Values their fields cannot mean, in a part and in what a part fires.
+        DamagedData{"NegativeDamage",
+                    [](const auto& d) {
+                      EditJson(d / "templates/ArmGun.json",
+                               [](auto& t) { Fields(t, "ArmGun")["damage"] = -50; });
+                    },
+                    "", 2, "ArmGun.damage is -50; it cannot be negative"},
+        DamagedData{"NegativeCost",
+                    [](const auto& d) {
+                      EditJson(d / "templates/ArmGun.json",
+                               [](auto& t) { Fields(t, "ArmGun")["mpCost"] = -5; });
+                    },
+                    "", 2, "ArmGun.mpCost is -5; it cannot be negative"},
+        DamagedData{"NegativeDamageOfWhatTheGunFires",
+                    [](const auto& d) {
+                      EditJson(d / "templates/Bullet.json",
+                               [](auto& t) { Fields(t, "Bullet")["damage"] = -1.5; });
+                    },
+                    "", 2, "Bullet.damage is -1.5; it cannot be negative"},
+        DamagedData{"ZeroInterval",
+                    [](const auto& d) {
+                      EditJson(d / "templates/ArmGun.json",
+                               [](auto& t) { Fields(t, "ArmGun")["attackRate"] = 0; });
+                    },
+                    "", 2, "ArmGun.attackRate is 0; an interval must be above 0"},
+        DamagedData{"BeyondAFloat",
+                    [](const auto& d) {
+                      EditJson(d / "templates/ArmGun.json",
+                               [](auto& t) { Fields(t, "ArmGun")["mass"] = 1e39; });
+                    },
+                    "", 2, "ArmGun.mass is 1e+39, which is not a finite 32-bit number"},
+        // What the battle flow reaches in the scene.
+        DamagedData{"NoProjectileRegistry",
+                    [](const auto& d) { DropSceneObject(d, "BulletManager"); }, "", 2,
+                    "PlayerManager.bulletManager (an object with a BulletManager)"},
+        DamagedData{"NoCatalogueHolder", [](const auto& d) { DropSceneObject(d, "DataBase"); }, "",
+                    2, "PlayerManager.dataBase (an object with a DataBase)"},
+        // A broken catalogue is named with what is wrong with it.
+        DamagedData{"TruncatedCatalogue",
+                    [](const auto& d) { Truncate(d / "catalogue.json", 300); }, "", 2,
+                    "catalogue.json: malformed JSON"},
+        DamagedData{"EmptyCatalogue", [](const auto& d) { Truncate(d / "catalogue.json", 0); }, "",
+                    2, "catalogue.json: malformed JSON"},
+        DamagedData{"CatalogueIsAFolder",
+                    [](const auto& d) {
+                      Remove(d / "catalogue.json");
+                      std::filesystem::create_directory(d / "catalogue.json");
+                    },
+                    "", 2, "catalogue.json: is not a regular file"},
+        DamagedData{"CatalogueWithoutArms",
+                    [](const auto& d) {
+                      EditJson(d / "catalogue.json", [](auto& c) { c.erase("allArm"); });
+                    },
+                    "", 2, "catalogue.json: it has no \"allArm\""},
+        // Oversize files are refused before they are read.
+        DamagedData{
+            "OversizeLevel", [](const auto& d) { Truncate(d / "levels/Level_01.json", kOversize); },
+            "--player level:0", 2, "Level_01.json: is 17825792 bytes, larger than the 16 MiB"},
+        DamagedData{"OversizeTemplate",
+                    [](const auto& d) { Truncate(d / "templates/ArmGun.json", kOversize); }, "", 2,
+                    "ArmGun.json: is 17825792 bytes, larger than the 16 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

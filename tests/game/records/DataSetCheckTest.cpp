@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LocaleTable.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/LevelDesign.h"
 #include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
@@ -148,6 +149,21 @@ TEST_F(DataSetCheck, CatalogueTemplatesBuildWithNoErrorButComponentsStillToCome)
     EXPECT_NE(data.resources.Instantiate(name), nullptr) << name;
     EXPECT_EQ(Problems(log), std::vector<std::string>{}) << name;
   }
+}
+
+// The catalogue serves the game, and every template can be built as written with values its
+// fields can mean (a negative damage would heal, a zero interval fire every frame).
+TEST_F(DataSetCheck, TheCatalogueAndEveryTemplateCanServeABattle) {
+  EXPECT_EQ(db.problem(), "");
+  const std::vector<std::string> names = data.resources.TemplateNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const json* source = data.resources.Load(name);
+    ASSERT_NE(source, nullptr) << name;
+    EXPECT_EQ(TemplateShapeProblem(*source), "") << name;
+    EXPECT_EQ(TemplateValueProblem(*source), "") << name;
+  }
+  EXPECT_EQ(BattleTemplatesProblem(data.resources, names), "");
 }
 
 TEST_F(DataSetCheck, EveryClassTheDataSetNamesIsRegistered) {
