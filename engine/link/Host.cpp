@@ -25,6 +25,8 @@ struct Connection {
   ENetPeer* peer = nullptr;
   Stage stage = Stage::AwaitClientKey;
   std::optional<SealedChannel> channel;
+  // This connection's own server key, kept only until the client's key arrives.
+  std::optional<KeyPair> fresh;
   Clock::time_point since{};
 };
 
@@ -127,7 +129,8 @@ struct Host::Impl {
       case Stage::AwaitClientKey: {
         const auto clientKey = ReadKeyFrame(FrameType::ClientKey, packet);
         if (!clientKey) return Close(id, "the client did not start the key exchange");
-        connection->channel = SealedChannel::ForServer(keys, *clientKey);
+        connection->channel = SealedChannel::ForServer(keys, *connection->fresh, *clientKey);
+        connection->fresh.reset();
         if (!connection->channel) return Close(id, "the client's key is unusable");
         connection->stage = Stage::AwaitHello;
         return;
@@ -147,7 +150,8 @@ struct Host::Impl {
     Connection& connection = connections[id];
     connection.peer = peer;
     connection.since = Clock::now();
-    Send(id, connection, KeyFrame(FrameType::ServerKey, keys.publicKey));
+    connection.fresh = GenerateKeyPair();
+    Send(id, connection, ServerKeyFrame({keys.publicKey, connection.fresh->publicKey}));
   }
 
   void OnEvent(ENetEvent& event, HostHandler& handler) {

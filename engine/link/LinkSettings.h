@@ -12,7 +12,7 @@ namespace engine::link {
 // The application every Kestrom peer names in its handshake; a server refuses another.
 inline constexpr std::string_view kApplicationName = "Kestrom";
 // Raised when the handshake or the message form changes; a server refuses another version.
-inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::uint32_t kProtocolVersion = 2;
 
 // Limits of one link. The time-outs stay under the game's 20-second response watchdog, so a dead
 // link shows as a dropped peer before the watchdog would fire.

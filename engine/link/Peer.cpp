@@ -105,11 +105,12 @@ struct Peer::Impl {
   }
 
   bool OnServerKey(std::span<const std::uint8_t> packet) {
-    const auto offered = ReadKeyFrame(FrameType::ServerKey, packet);
-    if (!offered)
+    const auto offer = ReadServerKeyFrame(packet);
+    if (!offer)
       return Drop(
           DiagnosticKind::ProtocolViolation,
           fmt::format("the server at {} did not start the key exchange", endpoint->ToString()));
+    const PublicKey* offered = &offer->longTerm;
     if (*offered != pin.key) {
       refusedPin = pin.key;
       offeredKey = *offered;
@@ -120,9 +121,9 @@ struct Peer::Impl {
                               endpoint->ToString(), Fingerprint(*offered), pin.settingName,
                               Fingerprint(pin.key)));
     }
-    // Fresh keys for every connection: a recorded link cannot be opened with a later one.
+    // Fresh keys on both sides for every connection: a recorded link opens on no later one.
     const KeyPair mine = GenerateKeyPair();
-    channel = SealedChannel::ForClient(mine, pin.key);
+    channel = SealedChannel::ForClient(mine, *offer);
     if (!channel)
       return Drop(DiagnosticKind::SealBroken,
                   fmt::format("the key of the server at {} is unusable", endpoint->ToString()));

@@ -22,7 +22,47 @@ std::array<std::uint8_t, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES> Nonce(std
   return nonce;
 }
 
+using SessionKeys = SealedChannel::Keys;
+
+// One key per direction from both exchanges, so neither alone yields the session.
+SessionKeys Mix(const SessionKeys& withLongTerm, const SessionKeys& withFresh) {
+  static constexpr std::string_view kLabel = "Kestrom link session";
+  const auto derive = [](const std::array<std::uint8_t, 32>& a,
+                         const std::array<std::uint8_t, 32>& b) {
+    std::array<std::uint8_t, 32> out{};
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, out.size());
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(kLabel.data()),
+                              kLabel.size());
+    crypto_generichash_update(&state, a.data(), a.size());
+    crypto_generichash_update(&state, b.data(), b.size());
+    crypto_generichash_final(&state, out.data(), out.size());
+    sodium_memzero(&state, sizeof state);
+    return out;
+  };
+  return SessionKeys{derive(withLongTerm.receive, withFresh.receive),
+                     derive(withLongTerm.transmit, withFresh.transmit)};
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> ServerKeyFrame(const ServerOffer& offer) {
+  std::vector<std::uint8_t> frame(kServerKeyFrameBytes);
+  frame[0] = static_cast<std::uint8_t>(FrameType::ServerKey);
+  std::memcpy(frame.data() + 1, offer.longTerm.bytes.data(), kKeyBytes);
+  std::memcpy(frame.data() + 1 + kKeyBytes, offer.fresh.bytes.data(), kKeyBytes);
+  return frame;
+}
+
+std::optional<ServerOffer> ReadServerKeyFrame(std::span<const std::uint8_t> packet) {
+  if (packet.size() != kServerKeyFrameBytes ||
+      packet[0] != static_cast<std::uint8_t>(FrameType::ServerKey))
+    return std::nullopt;
+  ServerOffer offer;
+  std::memcpy(offer.longTerm.bytes.data(), packet.data() + 1, kKeyBytes);
+  std::memcpy(offer.fresh.bytes.data(), packet.data() + 1 + kKeyBytes, kKeyBytes);
+  return offer;
+}
 
 std::vector<std::uint8_t> KeyFrame(FrameType type, const PublicKey& key) {
   std::vector<std::uint8_t> frame(kKeyFrameBytes);
@@ -40,28 +80,45 @@ std::optional<PublicKey> ReadKeyFrame(FrameType type, std::span<const std::uint8
 }
 
 std::optional<SealedChannel> SealedChannel::ForClient(const KeyPair& clientKeys,
-                                                      const PublicKey& serverKey) {
+                                                      const ServerOffer& server) {
   EnsureSodium();
-  Keys keys;
-  if (crypto_kx_client_session_keys(
-          keys.receive.data(), keys.transmit.data(), clientKeys.publicKey.bytes.data(),
-          clientKeys.secretKey.bytes().data(), serverKey.bytes.data()) != 0)
-    return std::nullopt;
-  SealedChannel channel(keys);
-  sodium_memzero(&keys, sizeof keys);
+  Keys withLongTerm;
+  Keys withFresh;
+  const auto exchange = [&](Keys& keys, const PublicKey& serverKey) {
+    return crypto_kx_client_session_keys(
+               keys.receive.data(), keys.transmit.data(), clientKeys.publicKey.bytes.data(),
+               clientKeys.secretKey.bytes().data(), serverKey.bytes.data()) == 0;
+  };
+  std::optional<SealedChannel> channel;
+  if (exchange(withLongTerm, server.longTerm) && exchange(withFresh, server.fresh) &&
+      server.fresh != server.longTerm) {
+    Keys mixed = Mix(withLongTerm, withFresh);
+    channel = SealedChannel(mixed);
+    sodium_memzero(&mixed, sizeof mixed);
+  }
+  sodium_memzero(&withLongTerm, sizeof withLongTerm);
+  sodium_memzero(&withFresh, sizeof withFresh);
   return channel;
 }
 
-std::optional<SealedChannel> SealedChannel::ForServer(const KeyPair& serverKeys,
+std::optional<SealedChannel> SealedChannel::ForServer(const KeyPair& longTerm, const KeyPair& fresh,
                                                       const PublicKey& clientKey) {
   EnsureSodium();
-  Keys keys;
-  if (crypto_kx_server_session_keys(
-          keys.receive.data(), keys.transmit.data(), serverKeys.publicKey.bytes.data(),
-          serverKeys.secretKey.bytes().data(), clientKey.bytes.data()) != 0)
-    return std::nullopt;
-  SealedChannel channel(keys);
-  sodium_memzero(&keys, sizeof keys);
+  Keys withLongTerm;
+  Keys withFresh;
+  const auto exchange = [&](Keys& keys, const KeyPair& serverKeys) {
+    return crypto_kx_server_session_keys(
+               keys.receive.data(), keys.transmit.data(), serverKeys.publicKey.bytes.data(),
+               serverKeys.secretKey.bytes().data(), clientKey.bytes.data()) == 0;
+  };
+  std::optional<SealedChannel> channel;
+  if (exchange(withLongTerm, longTerm) && exchange(withFresh, fresh)) {
+    Keys mixed = Mix(withLongTerm, withFresh);
+    channel = SealedChannel(mixed);
+    sodium_memzero(&mixed, sizeof mixed);
+  }
+  sodium_memzero(&withLongTerm, sizeof withLongTerm);
+  sodium_memzero(&withFresh, sizeof withFresh);
   return channel;
 }
 

@@ -15,7 +15,7 @@ namespace engine::link {
 // The packets of the link. Only the two key frames travel in clear; everything after them,
 // the hello with the application name included, is a sealed frame.
 enum class FrameType : std::uint8_t {
-  ServerKey = 0x01,  // server to client on connect: the server's long-term public key
+  ServerKey = 0x01,  // server to client on connect: its long-term key, then a fresh one
   ClientKey = 0x02,  // client to server: the client's fresh public key for this connection
   Sealed = 0x03,     // u64 counter, then XChaCha20-Poly1305 ciphertext with its tag
 };
@@ -29,14 +29,27 @@ enum class InnerKind : std::uint8_t {
 };
 
 inline constexpr std::size_t kKeyFrameBytes = 1 + kKeyBytes;
+inline constexpr std::size_t kServerKeyFrameBytes = 1 + 2 * kKeyBytes;
+
+// What the server offers a new connection: the long-term key the client pins, and a key made
+// for this connection alone.
+struct ServerOffer {
+  PublicKey longTerm;
+  PublicKey fresh;
+};
 
 std::vector<std::uint8_t> KeyFrame(FrameType type, const PublicKey& key);
-// The key of a ServerKey or ClientKey frame; empty for anything else.
+// The key of a ClientKey frame; empty for anything else.
 std::optional<PublicKey> ReadKeyFrame(FrameType type, std::span<const std::uint8_t> packet);
+std::vector<std::uint8_t> ServerKeyFrame(const ServerOffer& offer);
+std::optional<ServerOffer> ReadServerKeyFrame(std::span<const std::uint8_t> packet);
 
 // The session keys of one connection, one per direction, with their message counters. A frame
 // is taken only with exactly the next counter, so a replayed, dropped-in or reordered frame
-// breaks the link instead of being delivered.
+// breaks the link instead of being delivered. Each key mixes two exchanges with the client's
+// fresh key: one with the server's long-term key (only the real server can open the link) and
+// one with the server's fresh key (a recorded session does not open on a new connection, and a
+// later leak of the long-term key opens no recorded session).
 class SealedChannel {
  public:
   struct Keys {
@@ -44,10 +57,10 @@ class SealedChannel {
     std::array<std::uint8_t, 32> transmit{};
   };
 
-  // False when the peer's key is unusable (a low-order point).
+  // Empty when a peer's key is unusable (a low-order point).
   static std::optional<SealedChannel> ForClient(const KeyPair& clientKeys,
-                                                const PublicKey& serverKey);
-  static std::optional<SealedChannel> ForServer(const KeyPair& serverKeys,
+                                                const ServerOffer& server);
+  static std::optional<SealedChannel> ForServer(const KeyPair& longTerm, const KeyPair& fresh,
                                                 const PublicKey& clientKey);
 
   SealedChannel(const SealedChannel&) = default;

@@ -33,10 +33,10 @@ class HandMadeClient {
       const Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
       enet_packet_destroy(event.packet);
       if (!channel) {
-        const auto serverKey = ReadKeyFrame(FrameType::ServerKey, packet);
-        ASSERT_TRUE(serverKey);
+        const auto offer = ReadServerKeyFrame(packet);
+        ASSERT_TRUE(offer);
         const KeyPair mine = GenerateKeyPair();
-        channel = SealedChannel::ForClient(mine, *serverKey);
+        channel = SealedChannel::ForClient(mine, *offer);
         Send(KeyFrame(FrameType::ClientKey, mine.publicKey));
         Send(channel->Seal(EncodeHello({std::string(kApplicationName), kProtocolVersion})));
       } else if (!welcomed) {
