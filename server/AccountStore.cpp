@@ -57,6 +57,11 @@ int AsInt(std::int64_t value) {
 
 AccountStore::AccountStore(const std::string& path) : database_(path) {
   if (!database_.ok()) return;
+  // A damaged page would fail every later operation while clients are told they were refused.
+  if (const auto damage = database_.Damage()) {
+    engine::LogError("server database {} is damaged: {}", path, *damage);
+    return;
+  }
   const int version = database_.SchemaVersion();
   if (version == 0) {
     Transaction transaction(database_);

@@ -15,7 +15,11 @@ bool SameDay(const DateTime& a, const DateTime& b) {
 
 Accounts::Accounts(AccountStore& store, const GameData& data, const ServerSettings& settings,
                    const ServerClock& clock)
-    : store_(store), data_(data), settings_(settings), clock_(clock) {}
+    : store_(store),
+      data_(data),
+      settings_(settings),
+      clock_(clock),
+      decoy_(HashPassword("decoy", settings.passwordCost).value_or(std::string())) {}
 
 bool Accounts::ValidUsername(std::string_view username) {
   const std::size_t count = engine::ui::utf8::CodePointCount(username);
@@ -62,10 +66,9 @@ LoginOutcome Accounts::Login(std::string_view username, std::string_view passwor
     return outcome;
   }
   const auto credentials = store_.FindByName(username);
-  // An unknown name costs a hash check too, so timing does not tell names apart.
-  static const auto decoy = HashPassword("decoy", PasswordCost::Minimum());
+  // An unknown name costs a hash check at the same cost, so timing does not tell names apart.
   if (!credentials) {
-    if (decoy) VerifyPassword(*decoy, password);
+    VerifyPassword(decoy_, password);
     return outcome;
   }
   if (!VerifyPassword(credentials->passwordHash, password)) return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/records/DateTime.h"
@@ -42,6 +43,8 @@ class Accounts {
   bool NeedsUpdate(float version) const { return !(version >= settings_.minimumVersion); }
 
   bool UserExists(int userId);
+  // What an unknown name's password is checked against.
+  const std::string& decoyHash() const { return decoy_; }
 
   // Renews the day's stage battles when the calendar day has changed; the caller commits.
   bool RenewDay(User& user);
@@ -51,6 +54,8 @@ class Accounts {
   const GameData& data_;
   const ServerSettings& settings_;
   const ServerClock& clock_;
+  // A hash of the configured cost that no password matches, checked for unknown names.
+  std::string decoy_;
 };
 
 }  // namespace kestrom::server

@@ -1,10 +1,37 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace kestrom::server {
 
+namespace {
+
+// The accounts hold password hashes: the file is the owner's alone. SQLite gives its journal
+// files the database file's mode, so making the file first (or narrowing an old one) covers them.
+bool MakeOwnerOnly(const std::string& path) {
+  if (path.empty() || path == ":memory:" || path.starts_with("file:")) return true;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool ok = ::fstat(fd, &status) == 0;
+  if (ok && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
 Database::Database(const std::string& path) {
+  if (!MakeOwnerOnly(path)) {
+    engine::LogError("server database {}: cannot be made readable by its owner alone", path);
+    return;
+  }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
     engine::LogError("server database {}: cannot open: {}", path,
@@ -40,6 +67,27 @@ std::int64_t Database::LastInsertId() const {
 
 int Database::Changes() const {
   return handle_ ? sqlite3_changes(handle_) : 0;
+}
+
+std::optional<std::string> Database::Damage() {
+  Statement check(*this, "PRAGMA quick_check");
+  std::string found;
+  while (check.Step()) {
+    const std::string line = check.Text(0);
+    if (line == "ok") continue;
+    if (!found.empty()) found += "; ";
+    found += line;
+  }
+  if (check.failed()) {
+    if (!found.empty()) found += "; ";
+    found += handle_ ? sqlite3_errmsg(handle_) : "no database";
+  }
+  if (found.empty()) return std::nullopt;
+  // One log line, of a readable length, however many pages are damaged.
+  std::replace(found.begin(), found.end(), '\n', ' ');
+  constexpr std::size_t kLongest = 400;
+  if (found.size() > kLongest) found = found.substr(0, kLongest) + "...";
+  return found;
 }
 
 int Database::SchemaVersion() {
@@ -129,19 +177,25 @@ bool Statement::IsNull(int column) const {
   return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+bool Database::InTransaction() const {
+  return handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0;
+}
+
 Transaction::Transaction(Database& database) : database_(database) {
   active_ = database_.Execute("BEGIN IMMEDIATE");
 }
 
+// A write that failed for want of room (or an I/O error) has already rolled SQLite's
+// transaction back; a second ROLLBACK would only log a bogus error over the real one.
 Transaction::~Transaction() {
-  if (active_) database_.Execute("ROLLBACK");
+  if (active_ && database_.InTransaction()) database_.Execute("ROLLBACK");
 }
 
 bool Transaction::Commit() {
   if (!active_) return false;
   active_ = false;
   if (database_.Execute("COMMIT")) return true;
-  database_.Execute("ROLLBACK");
+  if (database_.InTransaction()) database_.Execute("ROLLBACK");
   return false;
 }
 

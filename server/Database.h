@@ -58,6 +58,11 @@ class Database {
   // Changed rows of the last statement.
   int Changes() const;
 
+  // What SQLite's quick check finds wrong with the file; none when it is sound.
+  std::optional<std::string> Damage();
+  // Whether a transaction is open (SQLite ends one by itself when a write fails for room).
+  bool InTransaction() const;
+
   // PRAGMA user_version.
   int SchemaVersion();
   bool SetSchemaVersion(int version);
