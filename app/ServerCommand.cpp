@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "server/AccountStore.h"
@@ -53,6 +52,14 @@ void AddServerOptions(CLI::App& app, ServerOptions& options) {
   app.add_option("--data", options.data, "the game's data folder")->capture_default_str();
   app.add_flag("--developer", options.developer,
                "answer the developer tools (robot uploads and copies)");
+  app.add_option("--links-per-address", options.linksPerAddress,
+                 "how many links one address may hold, half-open ones included")
+      ->check(CLI::Range(1, 256))
+      ->capture_default_str();
+  app.add_option("--sign-in-seconds", options.signInSeconds,
+                 "how long a link may stay open without signing in")
+      ->check(CLI::Range(1, 86400))
+      ->capture_default_str();
   app.add_option("--password-cost", options.passwordCost, "the cost of a password hash")
       ->check(CLI::IsMember({"interactive", "moderate", "minimum"}))
       ->capture_default_str();
@@ -87,7 +94,11 @@ int RunServer(const ServerOptions& options) {
   auto& pair = std::get<engine::link::KeyPair>(keys);
   const std::string publicHex = engine::link::ToHex(pair.publicKey);
   const std::string fingerprint = engine::link::Fingerprint(pair.publicKey);
-  server::LocalServer local(std::move(pair), store, *data, settings, server::ServerClock::System());
+  engine::link::HostLimits limits;
+  limits.linksPerAddress = static_cast<std::size_t>(options.linksPerAddress);
+  limits.signInDeadline = std::chrono::seconds(options.signInSeconds);
+  server::LocalServer local(std::move(pair), store, *data, settings, server::ServerClock::System(),
+                            {}, limits);
   if (!local.Listen(static_cast<std::uint16_t>(options.port))) {
     return Fail(fmt::format("cannot listen on 127.0.0.1:{}", options.port));
   }
@@ -99,10 +110,9 @@ int RunServer(const ServerOptions& options) {
              keyFile.string());
   fmt::print("kestrom-server: accounts in {}\n", database.string());
   std::fflush(stdout);
-  while (!stopRequested) {
-    local.Service();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // Blocks in the link's wait: a request is answered as it arrives, and an idle server sleeps.
+  // The wait is short enough that a stop signal is noticed soon.
+  while (!stopRequested) local.Service(std::chrono::milliseconds(100));
   fmt::print("kestrom-server: stopped\n");
   return kServerStopped;
 }

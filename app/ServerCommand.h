@@ -16,6 +16,8 @@ struct ServerOptions {
   std::string data;      // the game's data set
   std::string passwordCost = "interactive";
   bool developer = false;  // answer the developer tools
+  int linksPerAddress = 8;
+  int signInSeconds = 300;  // a link that has not signed in is closed after this long
 };
 
 // Exit statuses of `kestrom-server`.

@@ -30,12 +30,20 @@ bool Accounts::ValidPassword(std::string_view password) {
   return !password.empty();
 }
 
+bool Accounts::CanRegister(std::string_view username, std::string_view password) {
+  return ValidUsername(username) && ValidPassword(password) && !store_.FindByName(username);
+}
+
 ReturnCode Accounts::Register(std::string_view username, std::string_view password) {
-  if (!ValidUsername(username) || !ValidPassword(password)) return ReturnCode::Failed;
-  // Hashing is the slow part; it happens before the transaction holds the file.
+  // Hashing is the slow part; the name is checked first, and the transaction holds the file
+  // only after the hash.
+  if (!CanRegister(username, password)) return ReturnCode::Failed;
   const auto hash = HashPassword(password, settings_.passwordCost);
   if (!hash) return ReturnCode::Failed;
+  return CreateAccount(username, *hash);
+}
 
+ReturnCode Accounts::CreateAccount(std::string_view username, const std::string& hash) {
   User initial;
   initial.EnemyTodayNum = 1;
   initial.IsInTutorial = true;
@@ -43,7 +51,7 @@ ReturnCode Accounts::Register(std::string_view username, std::string_view passwo
   initial.AD = true;  // the day's adverts may be claimed
   const StarterKit& kit = data_.starter;
   Transaction transaction(store_.database());
-  const auto userId = store_.CreateAccount(username, *hash, initial, kit.robot, kit.bag, kit.items);
+  const auto userId = store_.CreateAccount(username, hash, initial, kit.robot, kit.bag, kit.items);
   if (!userId || !store_.SaveRefreshTime(*userId, clock_.now()) || !transaction.Commit()) {
     return ReturnCode::Failed;
   }
@@ -59,22 +67,32 @@ bool Accounts::RenewDay(User& user) {
   return store_.SaveRefreshTime(user.ID, now) && store_.SaveUser(user);
 }
 
-LoginOutcome Accounts::Login(std::string_view username, std::string_view password, float version) {
-  LoginOutcome outcome;
-  if (NeedsUpdate(version)) {
-    outcome.code = ReturnCode::NeedUpdate;
-    return outcome;
-  }
+std::variant<ReturnCode, Accounts::LoginCheck> Accounts::BeginLogin(std::string_view username,
+                                                                    float version) {
+  if (NeedsUpdate(version)) return ReturnCode::NeedUpdate;
   const auto credentials = store_.FindByName(username);
   // An unknown name costs a hash check at the same cost, so timing does not tell names apart.
-  if (!credentials) {
-    VerifyPassword(decoy_, password);
-    return outcome;
-  }
-  if (!VerifyPassword(credentials->passwordHash, password)) return outcome;
+  if (!credentials) return LoginCheck{std::nullopt, decoy_};
+  return LoginCheck{credentials->userId, credentials->passwordHash};
+}
 
+LoginOutcome Accounts::Login(std::string_view username, std::string_view password, float version) {
+  auto begun = BeginLogin(username, version);
+  if (auto* code = std::get_if<ReturnCode>(&begun)) {
+    LoginOutcome refused;
+    refused.code = *code;
+    return refused;
+  }
+  const LoginCheck& check = std::get<LoginCheck>(begun);
+  const bool matches = VerifyPassword(check.hash, password);
+  if (!matches || !check.userId) return LoginOutcome{};
+  return FinishLogin(*check.userId);
+}
+
+LoginOutcome Accounts::FinishLogin(int userId) {
+  LoginOutcome outcome;
   Transaction transaction(store_.database());
-  auto user = store_.LoadUser(credentials->userId);
+  auto user = store_.LoadUser(userId);
   if (!user || !RenewDay(*user)) return outcome;
   const Robot* enemy = data_.StageEnemy(user->EnemyTodayNum);
   auto robot = store_.LoadRobot(user->ID);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "game/records/DateTime.h"
 #include "game/records/ProtocolCodes.h"
@@ -40,6 +41,19 @@ class Accounts {
   // A new account with the data set's starter kit.
   ReturnCode Register(std::string_view username, std::string_view password);
   LoginOutcome Login(std::string_view username, std::string_view password, float version);
+
+  // The halves of a registration and a login around the password hash, so the hash can run
+  // off the server's thread. A registration's name is checked before it is hashed.
+  bool CanRegister(std::string_view username, std::string_view password);
+  ReturnCode CreateAccount(std::string_view username, const std::string& hash);
+  // The hash to check the password against: the account's, or the decoy for an unknown name.
+  struct LoginCheck {
+    std::optional<int> userId;
+    std::string hash;
+  };
+  std::variant<ReturnCode, LoginCheck> BeginLogin(std::string_view username, float version);
+  // Loads the account whose password matched and renews its day.
+  LoginOutcome FinishLogin(int userId);
   bool NeedsUpdate(float version) const { return !(version >= settings_.minimumVersion); }
 
   bool UserExists(int userId);

@@ -1,6 +1,9 @@
 #include "server/GameServer.h"
 
 #include <fmt/format.h>
+#include <sodium.h>
+
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "game/records/RecordCodec.h"
@@ -69,6 +72,8 @@ std::optional<int> GameServer::SessionUser(ConnectionId connection) const {
 
 void GameServer::Disconnected(ConnectionId connection) {
   sessions_.erase(connection);
+  hashing_.erase(connection);
+  throttle_.Forget(connection);
 }
 
 std::optional<std::string> GameServer::UserIdMismatch(const OperationContext& context) {
@@ -100,22 +105,124 @@ Reply GameServer::Handle(ConnectionId connection, std::uint8_t operationCode,
       reply = entry->second.handler(context);
     }
   }
-  const std::optional<int> after = SessionUser(connection);
-  engine::LogInfo("operation {} {} user {} return {}", operationCode,
-                  code ? NameOf(*code) : "unknown", after.value_or(0),
-                  static_cast<int>(reply.code));
+  LogOutcome(operationCode, connection, reply);
   return reply;
+}
+
+void GameServer::LogOutcome(std::uint8_t operationCode, ConnectionId connection,
+                            const Reply& reply) const {
+  const auto code = OperationCodeFromWire(operationCode);
+  engine::LogInfo("operation {} {} user {} return {}", operationCode,
+                  code ? NameOf(*code) : "unknown", SessionUser(connection).value_or(0),
+                  static_cast<int>(reply.code));
+}
+
+void GameServer::HandleLater(ConnectionId connection, std::uint32_t address,
+                             std::uint8_t operationCode, const ParameterDictionary& parameters,
+                             Answer answer) {
+  const auto code = OperationCodeFromWire(operationCode);
+  const OperationSpec* spec = code ? FindOperation(*code) : nullptr;
+  const bool signIn = code == OperationCode::Login || code == OperationCode::Register;
+  if (workers_ != nullptr && signIn && spec != nullptr && !CheckRequest(*spec, parameters) &&
+      HashLater(connection, address, *code, parameters, answer))
+    return;
+  if (answer) answer(Handle(connection, operationCode, parameters));
+}
+
+bool GameServer::HashLater(ConnectionId connection, std::uint32_t address, OperationCode code,
+                           const ParameterDictionary& parameters, Answer& answer) {
+  const std::string username(Text(parameters, ParameterCode::Username));
+  const SignInThrottle::Who who{connection, address, username};
+  const auto opCode = static_cast<std::uint8_t>(code);
+  const auto refuse = [&](ReturnCode returned) {
+    Reply reply;
+    reply.code = returned;
+    LogOutcome(opCode, connection, reply);
+    if (answer) answer(std::move(reply));
+    return true;
+  };
+  if (throttle_.Refused(who)) {
+    engine::LogWarning("server: connection {}: {} refused: too many failed attempts", connection,
+                       NameOf(code));
+    return refuse(ReturnCode::Failed);
+  }
+  if (hashing_.contains(connection)) {
+    engine::LogWarning("server: connection {}: {} refused: one is still being checked", connection,
+                       NameOf(code));
+    return refuse(ReturnCode::Failed);
+  }
+  const auto now = SignInThrottle::Clock::now();
+  auto password = std::make_shared<std::string>(Text(parameters, ParameterCode::Password));
+  auto hash = std::make_shared<std::optional<std::string>>();
+  auto matched = std::make_shared<bool>(false);
+  std::function<void()> work;
+  std::function<void()> done;
+  if (code == OperationCode::Register) {
+    if (!accounts_.CanRegister(username, *password)) {
+      throttle_.Failed(who, now);
+      return refuse(ReturnCode::Failed);
+    }
+    work = [password, hash, cost = settings_.passwordCost] {
+      *hash = HashPassword(*password, cost);
+      sodium_memzero(password->data(), password->size());
+    };
+    done = [this, connection, who = SignInThrottle::Who{connection, address, {}}, username, hash,
+            opCode, answer = std::move(answer)]() mutable {
+      if (hashing_.erase(connection) == 0) return;  // the connection ended meanwhile
+      Reply reply;
+      reply.code = *hash ? accounts_.CreateAccount(username, **hash) : ReturnCode::Failed;
+      who.name = username;
+      if (reply.code != ReturnCode::Success) throttle_.Failed(who, SignInThrottle::Clock::now());
+      LogOutcome(opCode, connection, reply);
+      if (answer) answer(std::move(reply));
+    };
+  } else {
+    const float version = parameters.GetFloat(Key(ParameterCode::Version)).value_or(0.0f);
+    auto begun = accounts_.BeginLogin(username, version);
+    if (auto* returned = std::get_if<ReturnCode>(&begun)) return refuse(*returned);
+    auto check = std::make_shared<Accounts::LoginCheck>(std::get<Accounts::LoginCheck>(begun));
+    work = [password, check, matched] {
+      *matched = VerifyPassword(check->hash, *password);
+      sodium_memzero(password->data(), password->size());
+    };
+    done = [this, connection, address, username, check, matched, opCode,
+            answer = std::move(answer)]() mutable {
+      if (hashing_.erase(connection) == 0) return;
+      const SignInThrottle::Who who{connection, address, username};
+      LoginOutcome outcome;
+      if (*matched && check->userId) outcome = accounts_.FinishLogin(*check->userId);
+      if (outcome.code == ReturnCode::Success) {
+        throttle_.Succeeded(who);
+      } else {
+        throttle_.Failed(who, SignInThrottle::Clock::now());
+      }
+      Reply reply = LoginReply(connection, outcome);
+      LogOutcome(opCode, connection, reply);
+      if (answer) answer(std::move(reply));
+    };
+  }
+  if (!workers_->Submit(throttle_.NotBefore(who, now), std::move(work), std::move(done))) {
+    engine::LogWarning("server: connection {}: {} refused: too many password checks are queued",
+                       connection, NameOf(code));
+    return refuse(ReturnCode::Failed);
+  }
+  hashing_.insert(connection);
+  return true;
 }
 
 Reply GameServer::Login(OperationContext& context) {
   const float version = context.parameters.GetFloat(Key(ParameterCode::Version)).value_or(0.0f);
-  LoginOutcome outcome =
+  const LoginOutcome outcome =
       accounts_.Login(Text(context.parameters, ParameterCode::Username),
                       Text(context.parameters, ParameterCode::Password), version);
+  return LoginReply(context.connection, outcome);
+}
+
+Reply GameServer::LoginReply(ConnectionId connection, const LoginOutcome& outcome) {
   Reply reply;
   reply.code = outcome.code;
   if (outcome.code != ReturnCode::Success) return reply;
-  sessions_[context.connection] = outcome.userId;
+  sessions_[connection] = outcome.userId;
   PutJson(reply.parameters, ParameterCode::User, WriteRecord(outcome.user));
   PutJson(reply.parameters, ParameterCode::Robot, WriteRecord(outcome.robot));
   PutJson(reply.parameters, ParameterCode::RobotEnemy, WriteRecord(outcome.enemy));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/link/Host.h"
 #include "engine/link/ParameterDictionary.h"
@@ -13,8 +14,10 @@
 #include "server/Accounts.h"
 #include "server/GameData.h"
 #include "server/InventoryStore.h"
+#include "server/PasswordWorkers.h"
 #include "server/ServerClock.h"
 #include "server/ServerSettings.h"
+#include "server/SignInThrottle.h"
 
 namespace kestrom::server {
 
@@ -49,6 +52,14 @@ class GameServer {
                const ParameterDictionary& parameters);
   void Disconnected(ConnectionId connection);
 
+  // Answers a request through `answer`: at once, or for a login or registration while password
+  // workers are set, once its hash is done on a worker (`answer` then runs inside the workers'
+  // RunFinished). Failed attempts slow the next ones of the connection, the address and the name.
+  using Answer = std::function<void(Reply)>;
+  void HandleLater(ConnectionId connection, std::uint32_t address, std::uint8_t operationCode,
+                   const ParameterDictionary& parameters, Answer answer);
+  void UsePasswordWorkers(PasswordWorkers* workers) { workers_ = workers; }
+
   // Adds or replaces the handler of an operation. `bound`: it runs only on a connection bound
   // to a user (the guard runs before the handler).
   void SetHandler(OperationCode code, Handler handler, bool bound = true);
@@ -76,6 +87,11 @@ class GameServer {
   };
 
   Reply Login(OperationContext& context);
+  Reply LoginReply(ConnectionId connection, const LoginOutcome& outcome);
+  void LogOutcome(std::uint8_t operationCode, ConnectionId connection, const Reply& reply) const;
+  // False when the request was answered here; true when a hash job took it.
+  bool HashLater(ConnectionId connection, std::uint32_t address, OperationCode code,
+                 const ParameterDictionary& parameters, Answer& answer);
   Reply Register(OperationContext& context);
   Reply Reconnect(OperationContext& context);
   static std::optional<std::string> UserIdMismatch(const OperationContext& context);
@@ -88,6 +104,10 @@ class GameServer {
   InventoryStore inventory_;
   std::map<OperationCode, Entry> handlers_;
   std::map<ConnectionId, int> sessions_;
+  PasswordWorkers* workers_ = nullptr;
+  SignInThrottle throttle_;
+  // Connections with a hash under way; one at a time each.
+  std::set<ConnectionId> hashing_;
 };
 
 // The reply text of a parameter that the handler puts in, in the kind the table gives it.

@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/link/WireCodec.h"
 #include "game/records/ProtocolTable.h"
@@ -50,8 +52,13 @@ std::vector<std::uint8_t> Garbled(const OperationResponse& response, FaultKind k
 
 LocalServer::LocalServer(engine::link::KeyPair keys, AccountStore& store, const GameData& data,
                          ServerSettings settings, ServerClock clock,
-                         engine::link::LinkSettings link)
-    : host_(std::move(keys), link), game_(store, data, settings, clock), clock_(std::move(clock)) {}
+                         engine::link::LinkSettings link, engine::link::HostLimits limits)
+    : host_(std::move(keys), link, limits),
+      workers_(settings.passwordThreads, settings.passwordQueue),
+      game_(store, data, settings, clock),
+      clock_(std::move(clock)) {
+  game_.UsePasswordWorkers(&workers_);
+}
 
 LocalServer::~LocalServer() = default;
 
@@ -76,8 +83,10 @@ void LocalServer::ClearRecords() {
   packets_.clear();
 }
 
-void LocalServer::Service() {
-  host_.Service(*this);
+void LocalServer::Service(std::chrono::milliseconds wait) {
+  if (workers_.pending() > 0 || !held_.empty()) wait = std::min(wait, std::chrono::milliseconds(1));
+  host_.Service(*this, wait);
+  workers_.RunFinished();
   const double now = clock_.seconds();
   // Due replies go in the order they were held.
   std::vector<Held> due;
@@ -107,13 +116,20 @@ void LocalServer::OnDisconnected(ConnectionId connection) {
 void LocalServer::OnRequest(ConnectionId connection,
                             const engine::link::OperationRequest& request) {
   if (recording_) arrivals_.push_back({connection, request.operationCode, request.parameters});
-  Reply reply = game_.Handle(connection, request.operationCode, request.parameters);
-  OperationResponse response;
-  response.operationCode = request.operationCode;
-  response.returnCode = static_cast<std::int16_t>(reply.code);
-  response.parameters = std::move(reply.parameters);
-  const auto code = OperationCodeFromWire(request.operationCode);
-  Answer(connection, std::move(response), code ? faults_.Next(*code) : std::nullopt);
+  const std::uint8_t operationCode = request.operationCode;
+  game_.HandleLater(connection, host_.AddressOf(connection), operationCode, request.parameters,
+                    [this, connection, operationCode](Reply reply) {
+                      // A sign-in that finished after its link ended binds nothing.
+                      if (!host_.IsEstablished(connection)) return game_.Disconnected(connection);
+                      if (game_.SessionUser(connection)) host_.MarkSignedIn(connection);
+                      OperationResponse response;
+                      response.operationCode = operationCode;
+                      response.returnCode = static_cast<std::int16_t>(reply.code);
+                      response.parameters = std::move(reply.parameters);
+                      const auto code = OperationCodeFromWire(operationCode);
+                      Answer(connection, std::move(response),
+                             code ? faults_.Next(*code) : std::nullopt);
+                    });
 }
 
 void LocalServer::SendSealed(ConnectionId connection, const OperationResponse& response) {

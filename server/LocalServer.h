@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/link/LinkSettings.h"
 #include "server/Faults.h"
 #include "server/GameServer.h"
+#include "server/PasswordWorkers.h"
 
 namespace kestrom::server {
 
@@ -34,7 +36,8 @@ struct RawPacket {
 class LocalServer : private engine::link::HostHandler {
  public:
   LocalServer(engine::link::KeyPair keys, AccountStore& store, const GameData& data,
-              ServerSettings settings, ServerClock clock, engine::link::LinkSettings link = {});
+              ServerSettings settings, ServerClock clock, engine::link::LinkSettings link = {},
+              engine::link::HostLimits limits = {});
   ~LocalServer() override;
 
   // Port 0 picks a free one; read it back with port().
@@ -42,8 +45,12 @@ class LocalServer : private engine::link::HostHandler {
   std::uint16_t port() const { return host_.port(); }
   const engine::link::PublicKey& publicKey() const { return host_.publicKey(); }
 
-  // Takes what arrived, answers, and sends the held replies that are due.
-  void Service();
+  // Takes what arrived, answers, and sends the held replies that are due. Waits up to `wait`
+  // for the first arrival; never longer than a millisecond while password checks are under
+  // way, so their answers go out at once.
+  void Service(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+  // Password checks not yet answered.
+  std::size_t passwordChecksPending() const { return workers_.pending(); }
 
   GameServer& game() { return game_; }
   // Replies held back by a delay, not yet sent.
@@ -73,6 +80,7 @@ class LocalServer : private engine::link::HostHandler {
   void SendSealed(ConnectionId connection, const engine::link::OperationResponse& response);
 
   engine::link::Host host_;
+  PasswordWorkers workers_;
   GameServer game_;
   FaultPlan faults_;
   ServerClock clock_;

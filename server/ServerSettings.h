@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "server/PasswordHash.h"
 
 namespace kestrom::server {
@@ -11,6 +13,10 @@ struct ServerSettings {
   float minimumVersion = 0.5f;
   // The developer tools (robot uploads and copies) are answered only when set.
   bool developer = false;
+  // Password hashes run at once on this many threads (each takes the cost's memory); more wait
+  // in a queue of `passwordQueue`, beyond which a sign-in is refused.
+  std::size_t passwordThreads = 2;
+  std::size_t passwordQueue = 256;
 };
 
 }  // namespace kestrom::server

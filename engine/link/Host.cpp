@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -16,9 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Enough for every player of a local server; ENet allocates the slots up front.
-constexpr std::size_t kMaxConnections = 256;
-
 enum class Stage { AwaitClientKey, AwaitHello, Established };
 
 struct Connection {
@@ -28,6 +26,7 @@ struct Connection {
   // This connection's own server key, kept only until the client's key arrives.
   std::optional<KeyPair> fresh;
   Clock::time_point since{};
+  bool signedIn = false;
 };
 
 ConnectionId IdOf(const ENetPeer* peer) {
@@ -37,10 +36,13 @@ ConnectionId IdOf(const ENetPeer* peer) {
 }  // namespace
 
 struct Host::Impl {
-  Impl(KeyPair k, LinkSettings s) : keys(std::move(k)), settings(std::move(s)) {}
+  Impl(KeyPair k, LinkSettings s, HostLimits l)
+      : keys(std::move(k)), settings(std::move(s)), limits(l) {}
 
   KeyPair keys;
   LinkSettings settings;
+  HostLimits limits;
+  bool fullLogged = false;
   ENetHost* host = nullptr;
   std::map<ConnectionId, Connection> connections;
   ConnectionId nextId = 1;
@@ -152,6 +154,7 @@ struct Host::Impl {
     connection.since = Clock::now();
     connection.fresh = GenerateKeyPair();
     Send(id, connection, ServerKeyFrame({keys.publicKey, connection.fresh->publicKey}));
+    KeepSpareSlots(id);
   }
 
   void OnEvent(ENetEvent& event, HostHandler& handler) {
@@ -176,21 +179,56 @@ struct Host::Impl {
     }
   }
 
-  // A client that connects and never finishes the handshake holds a slot only this long.
-  void DropStalledHandshakes() {
+  // A client that connects and never finishes the handshake holds a slot only for the connect
+  // time; one that never signs in only until the sign-in deadline.
+  void DropStalledLinks() {
     const auto now = Clock::now();
-    std::vector<ConnectionId> stalled;
+    std::vector<std::pair<ConnectionId, std::string_view>> stalled;
     for (const auto& [id, connection] : connections) {
       if (connection.stage != Stage::Established &&
           now - connection.since > settings.connectTimeout)
-        stalled.push_back(id);
+        stalled.emplace_back(id, "the handshake did not finish in time");
+      else if (connection.stage == Stage::Established && !connection.signedIn &&
+               now - connection.since > limits.signInDeadline)
+        stalled.emplace_back(id, "it did not sign in in time");
     }
-    for (ConnectionId id : stalled) Close(id, "the handshake did not finish in time");
+    for (const auto& [id, why] : stalled) Close(id, why);
+  }
+
+  std::size_t FreeSlots() const {
+    std::size_t free = 0;
+    for (std::size_t i = 0; i < host->peerCount; ++i)
+      free += host->peers[i].state == ENET_PEER_STATE_DISCONNECTED ? 1 : 0;
+    return free;
+  }
+
+  // Room for players who arrive: each newcomer while slots run short closes the oldest other
+  // link that has not signed in.
+  void KeepSpareSlots(ConnectionId newcomer) {
+    const std::size_t free = FreeSlots();
+    const std::size_t spare = std::min(limits.spareSlots, host->peerCount / 4);
+    if (free == 0 && !fullLogged) {
+      LogWarning("link: the server is full: all {} slots are taken", host->peerCount);
+      fullLogged = true;
+    } else if (free > spare) {
+      fullLogged = false;
+    }
+    if (free >= spare) return;
+    const Connection* oldest = nullptr;
+    ConnectionId oldestId = 0;
+    for (const auto& [id, connection] : connections) {
+      if (connection.signedIn || id == newcomer) continue;
+      if (oldest == nullptr || connection.since < oldest->since) {
+        oldest = &connection;
+        oldestId = id;
+      }
+    }
+    if (oldest != nullptr) Close(oldestId, "slots ran short and it had not signed in");
   }
 };
 
-Host::Host(KeyPair serverKeys, LinkSettings settings)
-    : impl_(std::make_unique<Impl>(std::move(serverKeys), std::move(settings))) {
+Host::Host(KeyPair serverKeys, LinkSettings settings, HostLimits limits)
+    : impl_(std::make_unique<Impl>(std::move(serverKeys), std::move(settings), limits)) {
   EnsureEnet();
 }
 
@@ -209,11 +247,13 @@ bool Host::Listen(std::uint16_t port, std::string_view bindAddress) {
     return false;
   }
   address.port = port;
-  m.host = enet_host_create(&address, kMaxConnections, 1, 0, 0);
+  m.host = enet_host_create(&address, std::max<std::size_t>(m.limits.slots, 1), 1, 0, 0);
   if (m.host == nullptr) {
     LogError("link: cannot listen on {}:{}", bindAddress, port);
     return false;
   }
+  // ENet counts every peer of an address that is not disconnected, half-open ones included.
+  m.host->duplicatePeers = std::max<std::size_t>(m.limits.linksPerAddress, 1);
   m.host->maximumPacketSize = TransportPacketCap(m.settings);
   return true;
 }
@@ -242,7 +282,7 @@ void Host::Service(HostHandler& handler, std::chrono::milliseconds wait) {
     if (got <= 0) break;
     m.OnEvent(event, handler);
   }
-  m.DropStalledHandshakes();
+  m.DropStalledLinks();
 }
 
 bool Host::SendResponse(ConnectionId connection, const OperationResponse& response) {
@@ -277,6 +317,15 @@ bool Host::SendRaw(ConnectionId connection, std::span<const std::uint8_t> packet
 
 void Host::Disconnect(ConnectionId connection) {
   impl_->Close(connection, {});
+}
+
+void Host::MarkSignedIn(ConnectionId connection) {
+  if (Connection* found = impl_->Find(connection)) found->signedIn = true;
+}
+
+std::uint32_t Host::AddressOf(ConnectionId connection) const {
+  const Connection* found = impl_->Find(connection);
+  return found == nullptr ? 0 : found->peer->address.host;
 }
 
 bool Host::IsEstablished(ConnectionId connection) const {

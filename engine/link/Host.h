@@ -29,6 +29,17 @@ class HostHandler {
   virtual void OnDisconnected(ConnectionId connection) { (void)connection; }
 };
 
+// How a listening host shares its slots. A link that has not signed in (the player may still be
+// typing at the login form) keeps its slot for a long while, but gives it up first when slots
+// run short; one address may hold only a few links, half-open ones included.
+struct HostLimits {
+  std::size_t slots = 256;
+  std::size_t linksPerAddress = 8;
+  std::chrono::milliseconds signInDeadline{std::chrono::minutes(5)};
+  // When fewer slots than this are free, the oldest links not signed in are closed.
+  std::size_t spareSlots = 8;
+};
+
 // Which way a packet went, for the packet observer.
 enum class PacketDirection { Received, Sent };
 
@@ -36,7 +47,7 @@ enum class PacketDirection { Received, Sent };
 // key exchange with its long-term key pair, opens each sealed request and seals each response.
 class Host {
  public:
-  Host(KeyPair serverKeys, LinkSettings settings = {});
+  Host(KeyPair serverKeys, LinkSettings settings = {}, HostLimits limits = {});
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -55,6 +66,11 @@ class Host {
   bool SendResponse(ConnectionId connection, const OperationResponse& response);
   // Drops one connection at once; OnDisconnected follows for it from the next Service.
   void Disconnect(ConnectionId connection);
+
+  // A signed-in link is no longer held to the sign-in deadline nor closed for room.
+  void MarkSignedIn(ConnectionId connection);
+  // The IPv4 address the connection comes from, as a number; 0 for an unknown connection.
+  std::uint32_t AddressOf(ConnectionId connection) const;
 
   bool IsEstablished(ConnectionId connection) const;
   std::vector<ConnectionId> Connections() const;

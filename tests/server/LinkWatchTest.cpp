@@ -43,6 +43,8 @@ TEST_F(LinkWatchTest, AReplyDelayedNineteenPointNineSecondsEndsTheWaitNormally) 
   server.faults().Add(OperationCode::Login, late);
   SendLogin("pilot");
   ASSERT_TRUE(SettleUntil([&] { return ArrivalsOf(OperationCode::Login) == 1; }));
+  // The password is checked off the server's thread; the delay holds the reply from then.
+  ASSERT_TRUE(SettleUntil([&] { return server.passwordChecksPending() == 0; }));
   // Game time runs until the server lets the reply go, then the frames wait for it.
   while (server.heldCount() > 0) Advance(0.02);
   ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
