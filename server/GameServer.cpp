@@ -42,7 +42,8 @@ GameServer::GameServer(AccountStore& store, const GameData& data, ServerSettings
       settings_(settings),
       clock_(std::move(clock)),
       accounts_(store_, data_, settings_, clock_),
-      inventory_(store_.database()) {
+      inventory_(store_.database()),
+      throttle_(settings_.signInLimits) {
   SetHandler(
       OperationCode::Login, [this](OperationContext& c) { return Login(c); }, false);
   SetHandler(

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "server/PasswordHash.h"
+#include "server/SignInThrottle.h"
 
 namespace kestrom::server {
 
@@ -17,6 +18,7 @@ struct ServerSettings {
   // in a queue of `passwordQueue`, beyond which a sign-in is refused.
   std::size_t passwordThreads = 2;
   std::size_t passwordQueue = 256;
+  SignInLimits signInLimits;
 };
 
 }  // namespace kestrom::server

@@ -8,12 +8,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Free attempts before the delay starts, the first delay, and how long a quiet record is kept.
-constexpr int kFreeFailures = 3;
-constexpr milliseconds kFirstDelay{250};
-constexpr milliseconds kConnectionCap{8000};
-constexpr milliseconds kAddressCap{4000};
-constexpr milliseconds kNameCap{1000};
+// How long a quiet record is kept.
 constexpr std::chrono::minutes kForgetAfter{10};
 
 template <typename Map, typename Key>
@@ -24,15 +19,15 @@ const auto* Lookup(const Map& map, const Key& key) {
 
 }  // namespace
 
-milliseconds SignInThrottle::Delay(const Record& record, milliseconds cap) {
-  if (record.failures <= kFreeFailures) return milliseconds(0);
-  const int doublings = std::min(record.failures - kFreeFailures - 1, 16);
-  return std::min(cap, kFirstDelay * (1 << doublings));
+milliseconds SignInThrottle::Delay(const Record& record, milliseconds cap) const {
+  if (record.failures <= limits_.freeFailures) return milliseconds(0);
+  const int doublings = std::min(record.failures - limits_.freeFailures - 1, 16);
+  return std::min(cap, limits_.firstDelay * (1 << doublings));
 }
 
 bool SignInThrottle::Refused(const Who& who) const {
   const Record* connection = Lookup(connections_, who.connection);
-  return connection != nullptr && connection->failures >= kConnectionAttempts;
+  return connection != nullptr && connection->failures >= limits_.connectionAttempts;
 }
 
 SignInThrottle::Clock::time_point SignInThrottle::NotBefore(const Who& who, Clock::time_point now) {
@@ -41,10 +36,10 @@ SignInThrottle::Clock::time_point SignInThrottle::NotBefore(const Who& who, Cloc
   const auto wait = [&](const Record* record, milliseconds cap) {
     if (record != nullptr) due = std::max(due, record->last + Delay(*record, cap));
   };
-  wait(Lookup(connections_, who.connection), kConnectionCap);
-  wait(Lookup(addresses_, who.address), kAddressCap);
+  wait(Lookup(connections_, who.connection), limits_.connectionCap);
+  wait(Lookup(addresses_, who.address), limits_.addressCap);
   const auto name = names_.find(who.name);
-  wait(name == names_.end() ? nullptr : &name->second, kNameCap);
+  wait(name == names_.end() ? nullptr : &name->second, limits_.nameCap);
   return due;
 }
 

@@ -87,6 +87,26 @@ TEST_F(AccountFlowTest, RegisteringFillsTheLoginFormAndLoggingInOpensTheMenu) {
   EXPECT_FALSE(Shown(shell->UI_login));
 }
 
+TEST_F(AccountFlowTest, APlayerWhoLingersAtTheLoginFormStillSignsInOnTheSameLink) {
+  ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
+  ASSERT_EQ(server.game().accounts().Register("pilot", "pw"), ReturnCode::Success);
+  const std::size_t opened = server.host().Connections().size();
+  // Longer than any link is given to finish its handshake, in real time, frames running.
+  const auto until = std::chrono::steady_clock::now() + LinkSettings().connectTimeout * 2;
+  while (std::chrono::steady_clock::now() < until) {
+    world->Frame(0.02);
+    server.Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(Connected());
+  SendLogin("pilot");
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  EXPECT_TRUE(shell->isPeerHasUser);
+  EXPECT_FALSE(Shown(shell->UI_Reconnect));
+  EXPECT_EQ(server.host().Connections().size(), opened);
+  EXPECT_EQ(ArrivalsOf(OperationCode::Login), 1u);
+}
+
 TEST_F(AccountFlowTest, TheNameAndPasswordNeverTravelInClear) {
   const std::string name = "Qx7pilot";
   const std::string password = "unmistakable-Passphrase-91";

@@ -43,6 +43,14 @@ class OtherPlayer : public engine::link::PeerListener {
     return replies_.front();
   }
 
+  // Sends without waiting; the replies gather in `replies()`.
+  void Post(OperationCode code, const engine::link::ParameterDictionary& p) {
+    peer_.Send(static_cast<std::uint8_t>(code), p);
+  }
+  void Service() { peer_.Service(); }
+  const std::vector<engine::link::OperationResponse>& replies() const { return replies_; }
+  engine::link::PeerState state() const { return peer_.state(); }
+
   // Registers and logs in; the account's id, 0 on a refusal.
   int SignUp(const std::string& name) {
     if (!Connect()) return 0;
