@@ -26,6 +26,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/Utf8.h"
 #include "game/battle/PlayerManager.h"
 #include "game/net/ServerEngine.h"
 #include "game/net/ServerLink.h"
@@ -138,19 +139,24 @@ class PlaySession {
     if (field) field->SetValue(text);
   }
 
-  bool Login(const std::string& name, const std::string& password) {
+  // What came of a login or a registration: only an answer tells the server's verdict.
+  enum class Outcome { Accepted, Refused, NoAnswer };
+
+  Outcome Login(const std::string& name, const std::string& password) {
     Type(loginPanel->usernameIF, name);
     Type(loginPanel->passwordIF, password);
     loginPanel->OnLoginButton();
-    return Answered() && shell->isPeerHasUser;
+    if (!Answered() || !Connected()) return Outcome::NoAnswer;
+    return shell->isPeerHasUser ? Outcome::Accepted : Outcome::Refused;
   }
-  bool Register(const std::string& name, const std::string& password) {
+  Outcome Register(const std::string& name, const std::string& password) {
     shell->EnterRegister();
     Type(registerPanel->usernameIF, name);
     Type(registerPanel->passwordIF, password);
     Type(registerPanel->passwordCheck, password);
     registerPanel->OnRegisterButton();
-    return Answered() && Shown(shell->UI_login);
+    if (!Answered() || !Connected()) return Outcome::NoAnswer;
+    return Shown(shell->UI_login) ? Outcome::Accepted : Outcome::Refused;
   }
 
   // Fights the issued enemy through the flow; true when a verdict came.
@@ -215,8 +221,18 @@ int RunPlay(const PlayOptions& options, const std::string& builtInData) {
   if (const std::string problem = DataFolderProblem(data); !problem.empty()) {
     return Fail(kPlayBadInput, problem);
   }
+  const std::size_t nameLength = engine::ui::utf8::CodePointCount(options.name);
+  if (nameLength == 0 || nameLength > UIRegisterPanel::kMaxNameLength) {
+    return Fail(kPlayBadInput,
+                fmt::format("--name holds 1 to {} characters; \"{}\" has {}",
+                            UIRegisterPanel::kMaxNameLength, options.name, nameLength));
+  }
   engine::store::SettingsStore settings;
-  ServerEndpoints endpoints = ReadServerEndpoints(settings, DefaultLocalServerKeyFile());
+  // A key given on the command line is the one pinned: the key file is not looked for.
+  ServerEndpoints endpoints = ReadServerEndpoints(
+      settings, options.serverKey.empty()
+                    ? std::optional<std::filesystem::path>(DefaultLocalServerKeyFile())
+                    : std::nullopt);
   if (!options.server.empty()) {
     endpoints.local = engine::link::Endpoint::Parse(options.server);
     if (!endpoints.local) return Fail(kPlayBadInput, "--server is not HOST:PORT");
@@ -241,11 +257,33 @@ int RunPlay(const PlayOptions& options, const std::string& builtInData) {
   const std::string password =
       stored.name == options.name && !stored.password.empty() ? stored.password : ReadPassword();
   if (password.empty()) return Fail(kPlayBadInput, "no password given on standard input");
-  if (!session.Login(options.name, password)) {
-    if (!session.Register(options.name, password) || !session.Login(options.name, password)) {
-      return Fail(kPlayNoServer, fmt::format("the server refused the login of {}", options.name));
+  using Outcome = PlaySession::Outcome;
+  // A request the server did not answer may still be carried out later: nothing more is sent
+  // on that link, above all no registration.
+  const auto unanswered = [&](std::string_view what) {
+    return Fail(kPlayNoServer,
+                fmt::format("the server at {} did not answer the {} of {} within {} s, or the "
+                            "link dropped",
+                            where, what, options.name, kReplyWait.count()));
+  };
+  Outcome login = session.Login(options.name, password);
+  if (login == Outcome::NoAnswer) return unanswered("login");
+  if (login == Outcome::Refused) {
+    const Outcome registration = session.Register(options.name, password);
+    if (registration == Outcome::NoAnswer) return unanswered("registration");
+    if (registration == Outcome::Refused) {
+      return Fail(kPlayNoServer,
+                  fmt::format("the server refused the login of {} (a wrong password) and its "
+                              "registration (the name is taken)",
+                              options.name));
     }
     fmt::print("registered {}\n", options.name);
+    login = session.Login(options.name, password);
+    if (login == Outcome::NoAnswer) return unanswered("login");
+    if (login == Outcome::Refused) {
+      return Fail(kPlayNoServer,
+                  fmt::format("the server refused the login of {} just registered", options.name));
+    }
   }
   fmt::print("logged in as {}\n", options.name);
 

@@ -121,6 +121,20 @@ void GameServer::LogOutcome(std::uint8_t operationCode, ConnectionId connection,
 void GameServer::HandleLater(ConnectionId connection, std::uint32_t address,
                              std::uint8_t operationCode, const ParameterDictionary& parameters,
                              Answer answer) {
+  if (const auto waiting = hashing_.find(connection); waiting != hashing_.end()) {
+    // Behind a sign-in under way; a client that floods its own link is refused.
+    constexpr std::size_t kMostWaiting = 32;
+    if (waiting->second.size() < kMostWaiting) {
+      waiting->second.push_back({address, operationCode, parameters, std::move(answer)});
+      return;
+    }
+    engine::LogWarning("server: connection {}: a request was refused: {} wait behind a sign-in",
+                       connection, kMostWaiting);
+    Reply refused;
+    LogOutcome(operationCode, connection, refused);
+    if (answer) answer(std::move(refused));
+    return;
+  }
   const auto code = OperationCodeFromWire(operationCode);
   const OperationSpec* spec = code ? FindOperation(*code) : nullptr;
   const bool signIn = code == OperationCode::Login || code == OperationCode::Register;
@@ -169,13 +183,14 @@ bool GameServer::HashLater(ConnectionId connection, std::uint32_t address, Opera
     };
     done = [this, connection, who = SignInThrottle::Who{connection, address, {}}, username, hash,
             opCode, answer = std::move(answer)]() mutable {
-      if (hashing_.erase(connection) == 0) return;  // the connection ended meanwhile
+      if (!hashing_.contains(connection)) return;  // the connection ended meanwhile
       Reply reply;
       reply.code = *hash ? accounts_.CreateAccount(username, **hash) : ReturnCode::Failed;
       who.name = username;
       if (reply.code != ReturnCode::Success) throttle_.Failed(who, SignInThrottle::Clock::now());
       LogOutcome(opCode, connection, reply);
       if (answer) answer(std::move(reply));
+      Resume(connection);
     };
   } else {
     const float version = parameters.GetFloat(Key(ParameterCode::Version)).value_or(0.0f);
@@ -188,7 +203,7 @@ bool GameServer::HashLater(ConnectionId connection, std::uint32_t address, Opera
     };
     done = [this, connection, address, username, check, matched, opCode,
             answer = std::move(answer)]() mutable {
-      if (hashing_.erase(connection) == 0) return;
+      if (!hashing_.contains(connection)) return;
       const SignInThrottle::Who who{connection, address, username};
       LoginOutcome outcome;
       if (*matched && check->userId) outcome = accounts_.FinishLogin(*check->userId);
@@ -200,6 +215,7 @@ bool GameServer::HashLater(ConnectionId connection, std::uint32_t address, Opera
       Reply reply = LoginReply(connection, outcome);
       LogOutcome(opCode, connection, reply);
       if (answer) answer(std::move(reply));
+      Resume(connection);
     };
   }
   if (!workers_->Submit(throttle_.NotBefore(who, now), std::move(work), std::move(done))) {
@@ -207,8 +223,26 @@ bool GameServer::HashLater(ConnectionId connection, std::uint32_t address, Opera
                        connection, NameOf(code));
     return refuse(ReturnCode::Failed);
   }
-  hashing_.insert(connection);
+  hashing_[connection];
   return true;
+}
+
+void GameServer::Resume(ConnectionId connection) {
+  auto at = hashing_.find(connection);
+  if (at == hashing_.end()) return;
+  std::deque<Waiting> waiting = std::move(at->second);
+  hashing_.erase(at);
+  while (!waiting.empty()) {
+    Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    HandleLater(connection, next.address, next.operationCode, next.parameters,
+                std::move(next.answer));
+    // Another hash started: the rest wait behind it, in order.
+    if (auto again = hashing_.find(connection); again != hashing_.end()) {
+      for (Waiting& rest : waiting) again->second.push_back(std::move(rest));
+      return;
+    }
+  }
 }
 
 Reply GameServer::Login(OperationContext& context) {

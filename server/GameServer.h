@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "engine/link/Host.h"
 #include "engine/link/ParameterDictionary.h"
@@ -106,8 +106,17 @@ class GameServer {
   std::map<ConnectionId, int> sessions_;
   PasswordWorkers* workers_ = nullptr;
   SignInThrottle throttle_;
-  // Connections with a hash under way; one at a time each.
-  std::set<ConnectionId> hashing_;
+  // Connections with a hash under way (one at a time each), with the requests that came after
+  // it: they are handled in order once it is answered, so replies keep their order.
+  struct Waiting {
+    std::uint32_t address = 0;
+    std::uint8_t operationCode = 0;
+    ParameterDictionary parameters;
+    Answer answer;
+  };
+  std::map<ConnectionId, std::deque<Waiting>> hashing_;
+  // Then the requests that waited behind a finished hash.
+  void Resume(ConnectionId connection);
 };
 
 // The reply text of a parameter that the handler puts in, in the kind the table gives it.

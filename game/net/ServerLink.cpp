@@ -45,22 +45,22 @@ std::optional<engine::link::PublicKey> KeySetting(const engine::store::SettingsS
 }  // namespace
 
 ServerEndpoints ReadServerEndpoints(const engine::store::SettingsStore& settings,
-                                    const std::filesystem::path& localKeyFile) {
+                                    const std::optional<std::filesystem::path>& localKeyFile) {
   ServerEndpoints endpoints;
   endpoints.local = EndpointSetting(settings, "LocalServer", endpoints.local);
   endpoints.cloud = EndpointSetting(settings, "CloudServer", std::nullopt);
   endpoints.cloudKey = KeySetting(settings, "CloudServerKey");
   if (settings.Has("LocalServerKey")) {
     endpoints.localKey = KeySetting(settings, "LocalServerKey");
-  } else {
-    auto keys = engine::link::ReadKeyPairFile(localKeyFile);
+  } else if (localKeyFile) {
+    auto keys = engine::link::ReadKeyPairFile(*localKeyFile);
     if (auto* pair = std::get_if<engine::link::KeyPair>(&keys)) {
       endpoints.localKey = pair->publicKey;
     } else {
       engine::LogInfo(
           "settings: no \"LocalServerKey\" and no readable key file {}; the local server is not "
           "dialled",
-          localKeyFile.string());
+          localKeyFile->string());
     }
   }
   return endpoints;

@@ -37,9 +37,10 @@ std::filesystem::path DefaultLocalServerKeyFile();
 
 // The endpoints the settings name. A setting that does not read is logged (by its name, never
 // its value) and leaves that server undialled. With "LocalServerKey" unset, the public half of
-// the local server's key pair file is pinned, when that file reads.
+// the local server's key pair file is pinned, when that file reads; no file: the caller has the
+// key from elsewhere (a command line) and none is read.
 ServerEndpoints ReadServerEndpoints(const engine::store::SettingsStore& settings,
-                                    const std::filesystem::path& localKeyFile);
+                                    const std::optional<std::filesystem::path>& localKeyFile);
 
 // The server link of one world: the endpoints, the one peer and the connection object that
 // owns it. A world without this service (the headless `kestrom battle`) has no server link:

@@ -259,6 +259,7 @@ TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExi
     EXPECT_NE(first.out.find("verdict: "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("money: "), std::string::npos) << first.out;
     EXPECT_EQ(first.out.find("pw"), std::string::npos) << "the password is never printed";
+    EXPECT_EQ(first.out.find("not dialled"), std::string::npos) << "the key was given";
     // The second time the account is there: a login, no registration.
     const Played second = Play(folder, target);
     EXPECT_EQ(second.status, 0) << second.out;
@@ -270,6 +271,42 @@ TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExi
                                                port, (folder / "server.key").string()));
   EXPECT_EQ(none.status, 4) << none.out;
   EXPECT_NE(none.out.find("no game server answers"), std::string::npos) << none.out;
+}
+
+TEST_F(ServerCommandTest, PlayRefusesATooLongNameBeforeDialling) {
+  const Played played = Play(folder, "--name eightchr --server 127.0.0.1:9 --server-key none");
+  EXPECT_EQ(played.status, 2) << played.out;
+  EXPECT_NE(played.out.find("--name holds 1 to 7 characters; \"eightchr\" has 8"),
+            std::string::npos)
+      << played.out;
+}
+
+// The server is stopped while it checks the login: the player is told the login went
+// unanswered, and no registration follows on that link for the server to carry out later.
+TEST_F(ServerCommandTest, PlaySendsNoRegistrationAfterAnUnansweredLogin) {
+  std::vector<std::string> arguments = Arguments();
+  arguments.back() = "interactive";
+  ServerProcess server(arguments);
+  ASSERT_TRUE(server.WaitFor("accounts in")) << server.Output();
+  const int port = PortOf(server.Output());
+  Played played;
+  std::thread player([&] {
+    played = Play(folder, fmt::format("--name pilot --server 127.0.0.1:{} --server-key {}", port,
+                                      (folder / "server.key").string()));
+  });
+  const bool opened = server.WaitFor("connection 1 opened");
+  kill(server.pid(), SIGSTOP);
+  player.join();
+  kill(server.pid(), SIGCONT);
+  ASSERT_TRUE(opened) << server.Output();
+  EXPECT_EQ(played.status, 4) << played.out;
+  EXPECT_NE(played.out.find("did not answer the login of pilot"), std::string::npos) << played.out;
+  EXPECT_EQ(played.out.find("refused"), std::string::npos) << played.out;
+  // Once it runs again the server sees the login and the link's end, and nothing between.
+  EXPECT_TRUE(server.WaitFor("connection 1 closed")) << server.Output();
+  EXPECT_EQ(server.Output().find("Register"), std::string::npos) << server.Output();
+  kill(server.pid(), SIGINT);
+  EXPECT_EQ(server.WaitExit(), 0);
 }
 
 }  // namespace
