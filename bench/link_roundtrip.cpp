@@ -4,8 +4,11 @@
 //   enet_echo      a bare ENet host echoing it reliably
 //   sealed_link    our Peer sending the reconnection request (operation 40 with a UserID) to our
 //                  Host, which answers it: key exchange done beforehand, every message sealed
-// Each reports the median and 99th percentile of one round trip in microseconds; the sealed
-// link also its ratios to the raw and ENet medians (the goal is at most 1.3 times raw).
+// Each reports the median and 99th percentile of one round trip in microseconds and the datagrams
+// both sides sent per round trip; the sealed link also its ratios to the raw and ENet medians
+// (goals: at most 1.15 times bare ENet, at most 2 times raw UDP). Bare ENet flushes after each
+// send as our link does, so the acknowledgement of a request leaves with the same handling.
+// System calls per round trip: run one benchmark under `strace -f -c` and divide by 20,000.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
@@ -103,6 +106,7 @@ void RawUdpEcho(benchmark::State& state) {
     ::send(client, request.data(), request.size(), 0);
     ::recv(client, buffer, sizeof buffer, 0);
   });
+  state.counters["datagrams_per_trip"] = 2;
   const std::uint8_t stop = 0xFF;
   ::send(client, &stop, 1, 0);
   echo.join();
@@ -137,6 +141,7 @@ void EnetEcho(benchmark::State& state) {
   while (enet_host_service(client, &event, 1000) > 0 && event.type != ENET_EVENT_TYPE_CONNECT) {
   }
   const Bytes request = RequestBytes();
+  const auto sentBefore = client->totalSentPackets + server->totalSentPackets;
   enetFigures = Measure(state, [&] {
     enet_peer_send(peer, 0,
                    enet_packet_create(request.data(), request.size(), ENET_PACKET_FLAG_RELIABLE));
@@ -150,9 +155,14 @@ void EnetEcho(benchmark::State& state) {
       }
     }
   });
+  // The echo thread has sent its last reply before the last trip ended; its counter is read
+  // after it stops.
   enet_peer_disconnect_now(peer, 0);
   stop = true;
   echo.join();
+  state.counters["datagrams_per_trip"] =
+      static_cast<double>(client->totalSentPackets + server->totalSentPackets - sentBefore) /
+      kRoundTrips;
   enet_host_destroy(client);
   enet_host_destroy(server);
 }
@@ -186,6 +196,7 @@ void SealedLink(benchmark::State& state) {
   peer.Connect({"127.0.0.1", host.port()}, {host.publicKey(), "LocalServerKey"});
   while (peer.state() != PeerState::Connected) peer.Service(std::chrono::milliseconds(10));
   const ParameterDictionary parameters = ReconnectParameters();
+  const auto sentBefore = peer.datagrams().sent + host.datagrams().sent;
   const Figures sealed = Measure(state, [&] {
     const int before = listener.responses;
     peer.Send(kReconnectNew, parameters);
@@ -197,6 +208,8 @@ void SealedLink(benchmark::State& state) {
   peer.Disconnect();
   stop = true;
   server.join();
+  state.counters["datagrams_per_trip"] =
+      static_cast<double>(peer.datagrams().sent + host.datagrams().sent - sentBefore) / kRoundTrips;
 }
 
 }  // namespace

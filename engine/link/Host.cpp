@@ -328,6 +328,11 @@ std::uint32_t Host::AddressOf(ConnectionId connection) const {
   return found == nullptr ? 0 : found->peer->address.host;
 }
 
+DatagramCounts Host::datagrams() const {
+  if (impl_->host == nullptr) return {};
+  return {impl_->host->totalSentPackets, impl_->host->totalReceivedPackets};
+}
+
 bool Host::IsEstablished(ConnectionId connection) const {
   const Connection* found = impl_->Find(connection);
   return found != nullptr && found->stage == Stage::Established;

@@ -72,6 +72,8 @@ class Host {
   // The IPv4 address the connection comes from, as a number; 0 for an unknown connection.
   std::uint32_t AddressOf(ConnectionId connection) const;
 
+  DatagramCounts datagrams() const;
+
   bool IsEstablished(ConnectionId connection) const;
   std::vector<ConnectionId> Connections() const;
 

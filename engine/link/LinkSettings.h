@@ -30,4 +30,10 @@ struct LinkSettings {
   std::chrono::milliseconds resolveRetry{1000};
 };
 
+// Datagrams a transport host sent and took since it was made, for the benchmarks.
+struct DatagramCounts {
+  std::uint64_t sent = 0;
+  std::uint64_t received = 0;
+};
+
 }  // namespace engine::link

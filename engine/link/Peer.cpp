@@ -312,6 +312,11 @@ void Peer::Disconnect() {
   impl_->CloseTransport();
 }
 
+DatagramCounts Peer::datagrams() const {
+  if (impl_->host == nullptr) return {};
+  return {impl_->host->totalSentPackets, impl_->host->totalReceivedPackets};
+}
+
 PeerState Peer::state() const {
   return impl_->state;
 }

@@ -88,6 +88,7 @@ class Peer {
   void Disconnect();
 
   PeerState state() const;
+  DatagramCounts datagrams() const;
   // The endpoint of the last Connect, if any.
   std::optional<Endpoint> endpoint() const;
   // Set once a server offered another key than the pin; cleared by a Connect with another pin.
