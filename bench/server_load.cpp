@@ -10,6 +10,7 @@
 // The server's per-address cap is raised, since every client comes from 127.0.0.1.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,8 +48,7 @@ constexpr auto kReplyWait = std::chrono::seconds(10);
 class Server {
  public:
   Server(const std::string& cost, const std::string& tag)
-      : folder_(fs::temp_directory_path() /
-                ("kestrom-load-" + std::to_string(getpid()) + "-" + tag)) {
+      : folder_(fs::temp_directory_path() / fmt::format("kestrom-load-{}-{}", getpid(), tag)) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     const std::string log = (folder_ / "out.txt").string();
@@ -179,7 +179,7 @@ double Percentile(std::vector<double>& micros, double at) {
 
 void Load(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
-  Server server("minimum", "load" + std::to_string(clients));
+  Server server("minimum", fmt::format("load{}", clients));
   if (!server.ok()) return state.SkipWithError("kestrom-server did not start");
   std::atomic<int> ready = 0;
   std::atomic<bool> go = false;
@@ -190,7 +190,7 @@ void Load(benchmark::State& state) {
     for (int i = 0; i < clients; ++i) {
       threads.emplace_back([&, i] {
         Client client;
-        const std::string name = "u" + std::to_string(i);
+        const std::string name = fmt::format("u{}", i);
         std::optional<std::int32_t> id;
         if (client.Connect(server) && client.Register(name)) id = client.Login(name, "pw");
         if (!id) ++failures;
@@ -274,7 +274,7 @@ void RegisterBurst(benchmark::State& state) {
         Client client;
         if (!client.Connect(server)) return;
         ++connected;
-        if (client.Register("r" + std::to_string(i))) ++registered;
+        if (client.Register(fmt::format("r{}", i))) ++registered;
       });
     }
     for (std::thread& t : threads) t.join();

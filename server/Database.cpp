@@ -44,6 +44,10 @@ Database::Database(const std::string& path) {
   // Writers of the file are this process only; a locked file waits a little instead of failing.
   sqlite3_busy_timeout(handle_, 2000);
   Execute("PRAGMA foreign_keys = ON");
+  // This process is the file's only user while it runs: holding the lock keeps SQLite from
+  // locking, checking and re-reading the file around every statement (eight system calls of
+  // each request), and a second server on the same file is turned away.
+  if (path != ":memory:") Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 Database::~Database() {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -21,8 +22,8 @@ class DatabaseFileTest : public ::testing::Test {
  protected:
   DatabaseFileTest()
       : folder(fs::temp_directory_path() /
-               ("kestrom-db-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               fmt::format("kestrom-db-{}-{}", ::getpid(),
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -97,7 +98,7 @@ TEST_F(DatabaseFileTest, AFullDiskLogsItsCauseOnceAndTheAccountStaysAsItWas) {
   // The file may not grow by a page: every write that needs one fails as a full disk would.
   Statement pages(store.database(), "PRAGMA page_count");
   ASSERT_TRUE(pages.Step());
-  const std::string cap = "PRAGMA max_page_count = " + std::to_string(pages.Int(0));
+  const std::string cap = fmt::format("PRAGMA max_page_count = {}", pages.Int(0));
   ASSERT_TRUE(store.database().Execute(cap.c_str()));
 
   // Accounts fit into the pages' free room until one needs a new page.
@@ -105,7 +106,7 @@ TEST_F(DatabaseFileTest, AFullDiskLogsItsCauseOnceAndTheAccountStaysAsItWas) {
   int kept = 1;
   std::string refused;
   for (int i = 0; i < 200 && refused.empty(); ++i) {
-    const std::string name = "p" + std::to_string(i);
+    const std::string name = fmt::format("p{}", i);
     if (accounts.Register(name, "pw") == ReturnCode::Success) {
       ++kept;
     } else {
