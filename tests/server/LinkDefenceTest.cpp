@@ -134,7 +134,9 @@ TEST_F(LinkDefenceTest, ARecordedSessionReplayedOnANewConnectionReachesNoOperati
   ASSERT_TRUE(
       PumpUntil([&] { return replay.connected && replay.received > 0; }, [&] { replay.Pump(); }));
   for (const Bytes& packet : tape) replay.Send(packet);
-  ASSERT_TRUE(PumpUntil([&] { return replay.dropped; }, [&] { replay.Pump(); }));
+  ASSERT_TRUE(
+      PumpUntil([&] { return replay.dropped || server->arrivals().size() > arrivalsBefore; },
+                [&] { replay.Pump(); }));
 
   EXPECT_EQ(server->arrivals().size(), arrivalsBefore);
   EXPECT_TRUE(server->host().Connections().empty());
