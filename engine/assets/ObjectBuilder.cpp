@@ -175,8 +175,29 @@ void ObjectBuilder::AddChildren(const nlohmann::json& list, Object& object, int 
   for (const auto& child : list) BuildNode(child, &object, depth + 1, where, scope, false);
 }
 
+Object* ObjectBuilder::ResolveInScene(const std::string& path,
+                                      const std::vector<Object*>& roots) const {
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  const auto below = [&](Object* root) -> Object* {
+    if (root->name() != first) return nullptr;
+    return slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+  };
+  for (Object* root : roots) {
+    if (Object* found = below(root)) return found;
+  }
+  // A template built on its own (a row, a popup) reaches the scene it joins; the roots of a
+  // scene being replaced are gone at the next flush and never answer.
+  for (Object* root : world_.Roots()) {
+    if (root->destroyPending()) continue;
+    if (Object* found = below(root)) return found;
+  }
+  return nullptr;
+}
+
 Object* ObjectBuilder::Resolve(const std::string& path, Object* scope,
                                const std::vector<Object*>& roots) const {
+  if (!path.empty() && path.front() == '/') return ResolveInScene(path.substr(1), roots);
   if (scope) {
     if (path.empty() || path == ".") return scope;
     const auto slash = path.find('/');

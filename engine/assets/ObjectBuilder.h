@@ -38,6 +38,9 @@ class ObjectBuilder {
   // Applies the collected field values, then runs creation hooks. A path written inside a
   // template is relative to that template's instance root (or starts with the root's name);
   // a path written in a scene names one of `pathRoots` first, or is relative to the first.
+  // A path that starts with "/" is the scene's, wherever it is written: "/PlayerManager",
+  // "/UI Root/UI_Battle" name a root of the assembled scene (one of `pathRoots`, else of the
+  // world) and the objects below it.
   void Finish(const std::vector<Object*>& pathRoots);
 
  private:
@@ -59,6 +62,7 @@ class ObjectBuilder {
   void AddChildren(const nlohmann::json& list, Object& object, int depth, const std::string& where,
                    Object* scope);
   Object* Resolve(const std::string& path, Object* scope, const std::vector<Object*>& roots) const;
+  Object* ResolveInScene(const std::string& path, const std::vector<Object*>& roots) const;
 
   World& world_;
   std::string source_;

@@ -27,7 +27,7 @@ const nlohmann::json* Resources::Load(std::string_view name) {
   if (!IsValidName(name)) {
     LogError("template name \"{}\" refused: a template is named, never given as a path", name);
   } else {
-    const std::filesystem::path file = folder_ / (std::string(name) + ".json");
+    const std::filesystem::path file = FileOf(name);
     JsonRead read = ReadDataFile(file);
     if (read.missing) {
       LogWarning("no template \"{}\" in {}", name, folder_.string());
@@ -45,10 +45,7 @@ const nlohmann::json* Resources::Load(std::string_view name) {
 
 bool Resources::IsTemplate(std::string_view name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.has_value();
-  if (!listed_) {
-    const std::vector<std::string> names = TemplateNames();
-    listed_.emplace(names.begin(), names.end());
-  }
+  if (!listed_) listed_ = List();
   if (IsValidName(name) && listed_->count(name)) return true;
   // Refused names and names the listing lacks (a file written since) take the full path, with
   // its log lines.
@@ -57,10 +54,40 @@ bool Resources::IsTemplate(std::string_view name) {
 
 std::vector<std::string> Resources::TemplateNames() const {
   std::vector<std::string> names;
-  for (const auto& file :
-       ListFiles(folder_, ".json").value_or(std::vector<std::filesystem::path>{}))
-    names.push_back(file.stem().string());
+  for (const auto& [name, file] : List()) names.push_back(name);
   return names;
+}
+
+Resources::Listing Resources::List() const {
+  Listing files;
+  const auto add = [&files](const std::filesystem::path& folder) {
+    for (const auto& file :
+         ListFiles(folder, ".json").value_or(std::vector<std::filesystem::path>{})) {
+      auto [it, added] = files.emplace(file.stem().string(), file);
+      if (!added) {
+        LogError("template \"{}\" is in {} and in {}; the second is ignored", it->first,
+                 it->second.string(), file.string());
+      }
+    }
+  };
+  add(folder_);
+  std::error_code error;
+  std::vector<std::filesystem::path> subfolders;
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code kindError;
+    if (it->is_directory(kindError)) subfolders.push_back(it->path());
+  }
+  std::sort(subfolders.begin(), subfolders.end());
+  for (const auto& subfolder : subfolders) add(subfolder);
+  return files;
+}
+
+std::filesystem::path Resources::FileOf(std::string_view name) {
+  if (!listed_) listed_ = List();
+  if (auto it = listed_->find(name); it != listed_->end()) return it->second;
+  // Not listed: a file written since the listing, or none (Load reports it).
+  return folder_ / (std::string(name) + ".json");
 }
 
 Object* Resources::Instantiate(std::string_view name, const glm::vec3& position,

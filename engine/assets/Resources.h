@@ -6,7 +6,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +17,10 @@ namespace engine {
 class Object;
 class World;
 
-// The resource store: object templates by bare name, from one folder of JSON files.
-// A name is never used as a path: names with separators or ".." are refused.
+// The resource store: object templates by bare name, from one folder of JSON files and the
+// folders directly inside it (data/templates/screens/, say), which only group files: a name is
+// unique across them all, and is never used as a path (names with separators or ".." are
+// refused).
 class Resources : public Service {
  public:
   Resources(World& world, std::filesystem::path templatesDir);
@@ -32,7 +33,7 @@ class Resources : public Service {
   // a start-up check of many names parses none of them: a malformed file counts until it is
   // loaded, and Load reports it then.
   bool IsTemplate(std::string_view name);
-  // Every template file name in the folder (without ".json"), sorted.
+  // Every template file name in the folder and its subfolders (without ".json"), sorted.
   std::vector<std::string> TemplateNames() const;
 
   // Builds the template's tree with its root at the given world pose. With a parent the root
@@ -47,7 +48,13 @@ class Resources : public Service {
   World& world_;
   std::filesystem::path folder_;
   std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
-  std::optional<std::set<std::string, std::less<>>> listed_;  // read on the first IsTemplate
+  using Listing = std::map<std::string, std::filesystem::path, std::less<>>;
+  // Name to file; a name found twice is one error line, and the first file (the top folder,
+  // then subfolders in name order) keeps it.
+  Listing List() const;
+  std::filesystem::path FileOf(std::string_view name);
+
+  std::optional<Listing> listed_;  // read on the first use
 };
 
 }  // namespace engine

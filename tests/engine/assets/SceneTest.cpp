@@ -32,6 +32,33 @@ TEST_F(SceneTest, LoadsRootsWithCrossRootPaths) {
   EXPECT_EQ(scenes.currentScene(), "First");
 }
 
+TEST_F(SceneTest, AScreenTemplateReachesTheSceneByPathsThatStartWithASlash) {
+  LogCapture log;
+  ASSERT_TRUE(scenes.LoadScene("Screens"));
+  EXPECT_EQ(log.Count("", LogLevel::Warning), 0);
+  Object* screen = world.Find("Probe_Screen");
+  ASSERT_NE(screen, nullptr);
+  const auto muzzleOf = [&](const char* path) {
+    Object* at = path[0] ? screen->FindChild(path) : screen;
+    return at ? at->GetComponent<AssetProbe>()->muzzle.get() : nullptr;
+  };
+  EXPECT_EQ(muzzleOf(""), world.Find("Keeper"));
+  EXPECT_EQ(muzzleOf("Panel"), world.Find("UI Root"));
+  EXPECT_EQ(muzzleOf("Close"), screen->FindChild("Panel"));
+  // Each row's own paths stay its own.
+  EXPECT_EQ(muzzleOf("Row1"), screen->FindChild("Row1/Mark"));
+  EXPECT_EQ(muzzleOf("Row2"), screen->FindChild("Row2/Mark"));
+}
+
+TEST_F(SceneTest, ATemplateBuiltOnItsOwnReachesTheSceneItJoins) {
+  ASSERT_TRUE(scenes.LoadScene("Screens"));
+  LogCapture log;
+  Object* screen = resources.Instantiate("Probe_Screen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetComponent<AssetProbe>()->muzzle.get(), world.Find("Keeper"));
+  EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+}
+
 TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto load = scenes.LoadSceneAsync("First");
   load->allowActivation = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -72,6 +73,16 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
   EXPECT_EQ(inner->GetComponent<AssetProbe>()->label, "basic");
   EXPECT_EQ(inner->localPosition(), glm::vec3(5, 0, 0));
   EXPECT_EQ(root->GetComponent<AssetProbe>()->muzzle.get(), inner->FindChild("Barrel/Muzzle"));
+}
+
+TEST_F(TemplateTest, ASubfolderGroupsTemplatesThatLoadByBareName) {
+  EXPECT_TRUE(resources.IsTemplate("Probe_Screen"));
+  EXPECT_NE(resources.Load("Probe_Row"), nullptr);
+  const std::vector<std::string> names = resources.TemplateNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Probe_Screen"), names.end());
+  LogCapture log;
+  EXPECT_EQ(resources.Load("screens/Probe_Screen"), nullptr);
+  EXPECT_TRUE(log.Contains("refused", LogLevel::Error));
 }
 
 TEST_F(TemplateTest, BadNamesAreRefusedNotUsedAsPaths) {
@@ -174,6 +185,19 @@ TEST_F(DamagedTemplateTest, AFieldValueNestedPastTheLimitIsRefusedAtRead) {
   LogCapture log;
   EXPECT_EQ(resources.Instantiate("DeepField"), nullptr);
   EXPECT_TRUE(log.Contains("DeepField.json: JSON nested deeper than 64 levels", LogLevel::Error));
+}
+
+TEST_F(DamagedTemplateTest, ANameInTwoFoldersIsOneErrorAndTheTopFolderKeepsIt) {
+  Write("Twice", R"({"name": "Top"})");
+  std::filesystem::create_directories(folder / "group");
+  std::ofstream(folder / "group" / "Twice.json") << R"({"name": "Grouped"})";
+  std::ofstream(folder / "group" / "Once.json") << R"({"name": "Once"})";
+  LogCapture log;
+  const nlohmann::json* twice = resources.Load("Twice");
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(twice->value("name", ""), "Top");
+  EXPECT_NE(resources.Load("Once"), nullptr);
+  EXPECT_EQ(log.Count("template \"Twice\" is in", LogLevel::Error), 1);
 }
 
 TEST_F(DamagedTemplateTest, ASymlinkLoopIsSkippedWithOneLine) {

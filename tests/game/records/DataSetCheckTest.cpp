@@ -56,7 +56,7 @@ void CollectComponentTypes(const json& node, std::set<std::string>& out) {
 std::set<std::string> ComponentTypesOfTheDataSet() {
   std::set<std::string> types;
   for (const char* folder : {"/templates", "/scenes"}) {
-    for (const auto& file : std::filesystem::directory_iterator(kData + folder)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kData + folder)) {
       if (file.path().extension() != ".json") continue;
       std::ifstream in(file.path());
       const json node = json::parse(in, nullptr, false);
