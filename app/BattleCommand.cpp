@@ -143,6 +143,8 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
     return Fail(problem);
   if (const std::string problem = CatalogueProblem(session.world()); !problem.empty())
     return Fail(problem);
+  if (const std::string problem = SceneBindingsProblem(session.world()); !problem.empty())
+    return Fail(problem);
   if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);
 
   Result<DataPlayerPtr> player = ReadRobotSource(options.player, session);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/battle/CoreSystem.h"
@@ -66,6 +67,17 @@ std::string SceneObjectsProblem(engine::World& world) {
   }
   if (missing.empty()) return {};
   return "the main scene lacks what the battle needs: " + missing;
+}
+
+std::string SceneBindingsProblem(engine::World& world) {
+  const auto* scenes = world.GetService<engine::SceneManager>();
+  const std::size_t unresolved = scenes ? scenes->unresolvedReferences() : 0;
+  if (unresolved == 0) return {};
+  // A button bound to nothing would fail only when pressed: the data set is refused at once.
+  return fmt::format(
+      "the main scene has {} binding(s) or reference(s) that do not resolve (each is an error "
+      "line above)",
+      unresolved);
 }
 
 std::string CatalogueProblem(engine::World& world) {

@@ -19,6 +19,9 @@ namespace kestrom {
 // references, each with the component it is used for; all missing ones are named.
 std::string SceneObjectsProblem(engine::World& world);
 
+// The references and click bindings of the main scene that did not resolve when it loaded.
+std::string SceneBindingsProblem(engine::World& world);
+
 // The catalogue the scene's DataBase read: unreadable, no catalogue, or a table missing.
 std::string CatalogueProblem(engine::World& world);
 

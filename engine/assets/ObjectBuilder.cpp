@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -222,20 +224,104 @@ Object* ObjectBuilder::Resolve(const std::string& path, Object* scope,
 
 void ObjectBuilder::Finish(const std::vector<Object*>& pathRoots) {
   const std::vector<Object*>& roots = pathRoots.empty() ? built_ : pathRoots;
+  std::vector<Reference> references;
   for (const PendingField& p : pending_) {
+    Object* found = nullptr;
     const PathResolver resolve = [&](const std::string& path) {
-      Object* found = Resolve(path, p.scope, roots);
-      return found ? found->handle() : ObjectHandle{};
+      Object* object = Resolve(path, p.scope, roots);
+      if (object) found = object;
+      return object ? object->handle() : ObjectHandle{};
     };
     const std::string error = p.field->read(*p.component, p.value, resolve);
-    if (!error.empty()) {
+    if (p.field->holdsPath && !p.value.is_null()) {
+      references.push_back({&p, found, error});
+    } else if (!error.empty()) {
       LogError("{}: {}.{} on \"{}\": {}; default kept", p.where, p.component->typeName(),
                p.field->name, p.component->object().name(), error);
     }
   }
+  CheckReferences(references);
   pending_.clear();
   for (Object* root : built_) world_.RunCreation(*root);
   built_.clear();
+}
+
+namespace {
+
+// The screen an object belongs to: its ancestor just below its root (the root itself for a
+// root and its children's parent).
+const Object& ScreenOf(const Object& object) {
+  const Object* at = &object;
+  while (at->parent() && at->parent()->parent()) at = at->parent();
+  return *at;
+}
+
+bool Answers(const Object& target, const std::string& operation) {
+  for (const auto& component : target.components()) {
+    if (component->info().Operation(operation)) return true;
+  }
+  return false;
+}
+
+std::string StringField(const Component& component, const std::string& name) {
+  const FieldInfo* field = component.info().Field(name);
+  if (!field) return {};
+  const nlohmann::json value = field->write(component);
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void ObjectBuilder::ReportUnresolved(const Component& component, const std::string& where,
+                                     const std::string& path, const std::string& operation,
+                                     const std::string& why) {
+  ++unresolved_;
+  LogError("{}: screen \"{}\", widget \"{}\": path {} for {} does not resolve: {}", where,
+           ScreenOf(component.object()).name(), component.object().Path(), path, operation, why);
+}
+
+void ObjectBuilder::CheckReferences(const std::vector<Reference>& references) {
+  const auto referenceOf = [&](const Component* component,
+                               const std::string& field) -> const Reference* {
+    for (const Reference& r : references) {
+      if (r.pending->component == component && r.pending->field->name == field) return &r;
+    }
+    return nullptr;
+  };
+  const auto bindingOf = [](const Component& component, const std::string& field) {
+    for (const BindingInfo& b : component.info().bindings) {
+      if (b.targetField == field) return &b;
+    }
+    return static_cast<const BindingInfo*>(nullptr);
+  };
+  for (const Reference& r : references) {
+    if (r.error.empty()) continue;
+    const Component& component = *r.pending->component;
+    const BindingInfo* binding = bindingOf(component, r.pending->field->name);
+    const std::string operation = binding ? StringField(component, binding->operationField) : "";
+    ReportUnresolved(component, r.pending->where, r.pending->value.dump(),
+                     operation.empty() ? component.typeName() + "." + r.pending->field->name
+                                       : "operation \"" + operation + "\"",
+                     r.error);
+  }
+  // A binding is checked once per component, whichever of its fields the data gave.
+  std::vector<const Component*> checked;
+  for (const PendingField& p : pending_) {
+    const Component& component = *p.component;
+    if (component.info().bindings.empty()) continue;
+    if (std::find(checked.begin(), checked.end(), &component) != checked.end()) continue;
+    checked.push_back(&component);
+    for (const BindingInfo& b : component.info().bindings) {
+      const std::string operation = StringField(component, b.operationField);
+      if (operation.empty()) continue;
+      const Reference* target = referenceOf(&component, b.targetField);
+      if (target && !target->error.empty()) continue;  // reported above
+      const Object* object = target ? target->found : &component.object();
+      if (!object || Answers(*object, operation)) continue;
+      ReportUnresolved(component, p.where, "\"" + object->Path() + "\"",
+                       "operation \"" + operation + "\"", "no component there answers it");
+    }
+  }
 }
 
 }  // namespace engine

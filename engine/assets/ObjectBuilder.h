@@ -25,6 +25,11 @@ struct FieldInfo;
 // Field values are applied once the whole tree exists, so a field naming an object path can
 // refer to any object of the tree; then the creation hooks run. Every problem is one log line
 // naming the source and the field; the field keeps its default and building goes on.
+//
+// Once the values are in, every reference given by path and every binding (a button's target
+// and operation, say) is checked once: a path that finds nothing, or a bound object on which no
+// component answers the operation, is one error line naming the screen (the object's ancestor
+// just below its root), the widget, the path and the operation, and counts as unresolved.
 class ObjectBuilder {
  public:
   // Looks up a template's JSON by bare name; null when there is none.
@@ -43,6 +48,9 @@ class ObjectBuilder {
   // world) and the objects below it.
   void Finish(const std::vector<Object*>& pathRoots);
 
+  // References and bindings that did not resolve, over every Finish so far.
+  std::size_t unresolved() const { return unresolved_; }
+
  private:
   struct PendingField {
     Component* component;
@@ -52,6 +60,17 @@ class ObjectBuilder {
     Object* scope;  // the template instance the value was written in; null in a scene
   };
 
+  // A field written as paths, as it came out of Finish.
+  struct Reference {
+    const PendingField* pending;
+    Object* found;  // the last object its paths named; null when none did
+    std::string error;
+  };
+
+  void CheckReferences(const std::vector<Reference>& references);
+  void ReportUnresolved(const Component& component, const std::string& where,
+                        const std::string& path, const std::string& operation,
+                        const std::string& why);
   Object* BuildNode(const nlohmann::json& node, Object* parent, int depth, const std::string& where,
                     Object* scope, bool startsScope);
   void ApplyNodeHeader(const nlohmann::json& node, Object& object, const std::string& where);
@@ -69,6 +88,7 @@ class ObjectBuilder {
   TemplateSource templates_;
   std::vector<PendingField> pending_;
   std::vector<Object*> built_;
+  std::size_t unresolved_ = 0;
 };
 
 // Reads [x, y, z]; false (and `out` untouched) when the JSON is not three numbers.

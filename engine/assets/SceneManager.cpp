@@ -102,6 +102,7 @@ void SceneManager::Activate(const std::string& name, const nlohmann::json& roots
   }
   builder.Finish(built);
   current_ = name;
+  unresolved_ = builder.unresolved();
 }
 
 }  // namespace engine

@@ -49,6 +49,9 @@ class SceneManager : public Service {
   // The object's root survives later scene changes.
   void KeepAcrossScenes(Object& object);
   const std::string& currentScene() const { return current_; }
+  // References and bindings of the current scene that did not resolve when it activated (each
+  // one error line then); the data set's check wants none.
+  std::size_t unresolvedReferences() const { return unresolved_; }
 
   void Tick(World& world) override;
 
@@ -62,6 +65,7 @@ class SceneManager : public Service {
   std::vector<ObjectHandle> kept_;
   std::shared_ptr<SceneLoad> pending_;
   std::string current_;
+  std::size_t unresolved_ = 0;
 };
 
 }  // namespace engine

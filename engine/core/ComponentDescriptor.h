@@ -33,6 +33,7 @@ class ComponentDescriptor {
     field.write = [member](const Component& c) {
       return field_codec::Write(static_cast<const T&>(c).*member);
     };
+    field.holdsPath = field_codec::kHoldsPath<M>;
     for (FieldInfo& listed : info_.fields) {
       if (listed.name == field.name) {
         listed = std::move(field);
@@ -70,6 +71,13 @@ class ComponentDescriptor {
       return true;
     };
     info_.operations[std::move(name)] = std::move(op);
+    return *this;
+  }
+
+  // Declares that the object field `targetField` and the string field `operationField` bind an
+  // operation, so a scene that loads checks that the object is there and answers it.
+  ComponentDescriptor& Binding(std::string targetField, std::string operationField) {
+    info_.bindings.push_back({std::move(targetField), std::move(operationField)});
     return *this;
   }
 

@@ -24,6 +24,14 @@ struct FieldInfo {
   // fit.
   std::function<std::string(Component&, const nlohmann::json&, const PathResolver&)> read;
   std::function<nlohmann::json(const Component&)> write;
+  bool holdsPath = false;  // written as object paths
+};
+
+// A binding: the operation named by one string field, sent to the object that another field
+// names (the component's own object when that field is not given), as a button's click is.
+struct BindingInfo {
+  std::string targetField;
+  std::string operationField;
 };
 
 struct OperationInfo {
@@ -47,6 +55,7 @@ struct ComponentInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::map<std::string, OperationInfo, std::less<>> operations;
+  std::vector<BindingInfo> bindings;
 
   const FieldInfo* Field(std::string_view fieldName) const;
   const OperationInfo* Operation(std::string_view operationName) const;

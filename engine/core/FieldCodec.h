@@ -25,6 +25,17 @@ namespace field_codec {
 
 using Json = nlohmann::json;
 
+// Whether a field of type M is written as object paths (an object, a component on one, a list
+// of either); the scene check reports each that does not resolve.
+template <typename M>
+inline constexpr bool kHoldsPath = false;
+template <>
+inline constexpr bool kHoldsPath<ObjectHandle> = true;
+template <typename C>
+inline constexpr bool kHoldsPath<ComponentRef<C>> = true;
+template <typename T>
+inline constexpr bool kHoldsPath<std::vector<T>> = kHoldsPath<T>;
+
 inline std::string Read(const Json& j, bool& out, const PathResolver&) {
   if (!j.is_boolean()) return "expected a bool";
   out = j.get<bool>();

@@ -12,7 +12,8 @@ void UIButton::Describe(ComponentDescriptor<UIButton>& d) {
       .Field("normalSprite", &UIButton::normalSprite_)
       .Field("disabledSprite", &UIButton::disabledSprite_)
       .Field("clickTarget", &UIButton::clickTarget_)
-      .Field("clickMessage", &UIButton::clickMessage_);
+      .Field("clickMessage", &UIButton::clickMessage_)
+      .Binding("clickTarget", "clickMessage");
   d.Operation("OnClick", &UIButton::OnClick);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -279,6 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedData{"BrokenArena",
                     [](const auto& d) { std::ofstream(d / "templates/Arena.json") << "[1, 2"; }, "",
                     2, "templates/Arena.json is missing or broken"},
+        DamagedData{"ButtonBoundToAMissingOperation",
+                    [](const auto& d) {
+                      const auto file = d / "templates/screens/UI_Battle.json";
+                      std::stringstream text;
+                      text << std::ifstream(file).rdbuf();
+                      std::string json = text.str();
+                      json.replace(json.find("\"ChangeTimeScale\""), 17, "\"ChangeTimeScal\"");
+                      std::ofstream(file) << json;
+                    },
+                    "", 2, "for operation \"ChangeTimeScal\" does not resolve"},
         DamagedData{"SymlinkLoopInTemplates",
                     [](const auto& d) {
                       std::filesystem::create_symlink("Loop.json", d / "templates/Loop.json");

@@ -18,7 +18,10 @@ class AssetProbe : public Component {
         .Field("count", &AssetProbe::count)
         .Field("label", &AssetProbe::label)
         .Field("offset", &AssetProbe::offset)
-        .Field("muzzle", &AssetProbe::muzzle);
+        .Field("muzzle", &AssetProbe::muzzle)
+        .Field("target", &AssetProbe::target)
+        .Field("operation", &AssetProbe::operation)
+        .Binding("target", "operation");
     d.Operation("Mark", &AssetProbe::Mark);
   }
   void OnCreate() override { labelAtCreate = label; }
@@ -30,6 +33,8 @@ class AssetProbe : public Component {
   std::string label = "default";
   glm::vec3 offset{0.0f};
   ObjectHandle muzzle;
+  ObjectHandle target;
+  std::string operation;
   std::string labelAtCreate;
   std::string labelAtStart;
   std::string marks;

@@ -59,6 +59,28 @@ TEST_F(SceneTest, ATemplateBuiltOnItsOwnReachesTheSceneItJoins) {
   EXPECT_EQ(log.Count("", LogLevel::Error), 0);
 }
 
+TEST_F(SceneTest, EachUnresolvedBindingOrReferenceIsOneLineNamingScreenWidgetPathAndOperation) {
+  LogCapture log;
+  ASSERT_TRUE(scenes.LoadScene("BrokenBindings"));
+  EXPECT_EQ(scenes.unresolvedReferences(), 3u);
+  EXPECT_EQ(log.Count("does not resolve", LogLevel::Error), 3);
+  EXPECT_EQ(log.Count("", LogLevel::Error), 3);
+  for (const char* line :
+       {R"(screen "Probe_BrokenScreen", widget "UI Root/Probe_BrokenScreen/NoTarget": path )"
+        R"("/Nowhere" for operation "Mark")",
+        R"(screen "Probe_BrokenScreen", widget "UI Root/Probe_BrokenScreen/NoOperation": path )"
+        R"("UI Root" for operation "Vanish" does not resolve: no component there answers it)",
+        R"(screen "Probe_BrokenScreen", widget "UI Root/Probe_BrokenScreen/NoMuzzle": path )"
+        R"("Panel/Missing" for AssetProbe.muzzle)"}) {
+    EXPECT_TRUE(log.Contains(line, LogLevel::Error)) << line;
+  }
+  // What resolves is bound as before; the scene is built whole.
+  EXPECT_EQ(world.Find("Fine")->GetComponent<AssetProbe>()->target.get(), world.Find("Keeper"));
+  EXPECT_NE(world.Find("Probe_Screen"), nullptr);
+  ASSERT_TRUE(scenes.LoadScene("Screens"));
+  EXPECT_EQ(scenes.unresolvedReferences(), 0u);
+}
+
 TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto load = scenes.LoadSceneAsync("First");
   load->allowActivation = false;

@@ -7,9 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/LocaleTable.h"
+#include "engine/ui/Localization.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/LevelDesign.h"
 #include "game/records/DataBase.h"
@@ -172,6 +176,19 @@ TEST_F(DataSetCheck, EveryClassTheDataSetNamesIsRegistered) {
     EXPECT_NE(registry.Find(type), nullptr)
         << "the data set names " << type << ", which is not registered";
   }
+}
+
+TEST_F(DataSetCheck, TheMainSceneResolvesEveryBindingAndReferenceWithNoErrorLine) {
+  engine::World world(7);
+  world.AddService<engine::HeadlessDevice>();
+  engine::PhysicsWorld::Of(world);
+  auto& resources = world.AddService<engine::Resources>(world, kData + "/templates");
+  world.AddService<engine::ui::Localization>(world).LoadFolder(kData + "/locale");
+  auto& scenes = world.AddService<engine::SceneManager>(world, kData + "/scenes", resources);
+  engine::LogCapture log;
+  ASSERT_TRUE(scenes.LoadScene("main"));
+  EXPECT_EQ(scenes.unresolvedReferences(), 0u);
+  EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 TEST_F(DataSetCheck, NamesAreUniqueAcrossKinds) {
