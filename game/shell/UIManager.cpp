@@ -8,6 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/DeviceOf.h"
 #include "game/common/SideTags.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
@@ -52,6 +53,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("CloseGetUI", &UIManager::CloseGetUI)
       .Operation("OpenTodayDoneUI", &UIManager::OpenTodayDoneUI)
       .Operation("CloseTodayDoneUI", &UIManager::CloseTodayDoneUI)
+      .Operation("QuitGame", &UIManager::QuitGame)
       .Operation("SetTimeScale", &UIManager::SetTimeScale)
       .Operation("ChangeTimeScale", &UIManager::ChangeTimeScale)
       .Operation("PlayMMMusic", &UIManager::PlayMMMusic)
@@ -203,6 +205,9 @@ void UIManager::OpenTodayDoneUI() {
 }
 void UIManager::CloseTodayDoneUI() {
   Show(UI_TodayDone, false);
+}
+void UIManager::QuitGame() {
+  if (engine::Device* device = DeviceOf(world())) device->Quit();
 }
 
 void UIManager::SetTimeScale(int n) {

@@ -40,6 +40,8 @@ class UIManager : public engine::Component {
   void CloseGetUI();
   void OpenTodayDoneUI();
   void CloseTodayDoneUI();
+  // Ends the application through the device.
+  void QuitGame();
 
   // Battle speed: only 1 and 3 are used.
   void SetTimeScale(int n);

@@ -1,0 +1,44 @@
+#include "game/shell/UIBattleLeave.h"
+
+#include "engine/core/ComponentDescriptor.h"
+#include "engine/core/World.h"
+#include "game/battle/PlayerManager.h"
+#include "game/common/ComponentOn.h"
+#include "game/shell/ShellObjects.h"
+
+namespace kestrom {
+
+void UIBattleLeave::Describe(engine::ComponentDescriptor<UIBattleLeave>& d) {
+  d.Field("playerManager", &UIBattleLeave::playerManager)
+      .Field("uiManager", &UIBattleLeave::uiManager)
+      .Field("exitBattle", &UIBattleLeave::exitBattle)
+      .Field("exitArenaBattle", &UIBattleLeave::exitArenaBattle);
+  d.Operation("Leave", &UIBattleLeave::Leave);
+}
+
+KESTROM_REGISTER_COMPONENT(UIBattleLeave);
+
+bool UIBattleLeave::ToArena() const {
+  const PlayerManager* players = ComponentOn<PlayerManager>(playerManager);
+  if (!players) return false;
+  return players->gameType == PlayerManager::GameType::Arena ||
+         players->gameType == PlayerManager::GameType::ArenaReplay;
+}
+
+void UIBattleLeave::ShowTheFittingButton() {
+  const bool toArena = ToArena();
+  Show(exitBattle, !toArena);
+  Show(exitArenaBattle, toArena);
+}
+
+void UIBattleLeave::OnActivate() {
+  ShowTheFittingButton();
+}
+
+void UIBattleLeave::Leave() {
+  engine::Object* shell = uiManager.get();
+  if (!shell) return;
+  world().Send(*shell, ToArena() ? "ExitArenaBattle" : "ExitBattle", {}, engine::Required::Yes);
+}
+
+}  // namespace kestrom

@@ -1,0 +1,135 @@
+// The ways out of a battle and its popups, clicked as a player clicks them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/UIDriver.h"
+#include "support/BattleFlowFixture.h"
+
+namespace kestrom::testing {
+namespace {
+
+class BattleLeaveButtonsTest : public BattleFlowTest {
+ protected:
+  engine::ui::UIDriver ui{world(), [](const std::string& failure) { ADD_FAILURE() << failure; }};
+
+  bool Visible(const std::string& path) { return ui.IsActive("UI Root/" + path); }
+  bool Click(const std::string& path) { return ui.Click("UI Root/" + path); }
+  // The robots stand in the arena while a battle is on.
+  bool RobotsShown() { return Shown("Player1") || Shown("Player2"); }
+};
+
+struct Mode {
+  const char* name;
+  std::function<void(PlayerManager&)> start;
+  bool toArena;
+};
+
+class LeaveByModeTest : public BattleLeaveButtonsTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  // Starts the mode's battle and lets the count run into the fight.
+  void StartBattle() {
+    GetParam().start(players());
+    ASSERT_TRUE(RunToBegin());
+  }
+  const char* WayOut() const {
+    return GetParam().toArena ? "Leave/ButtonExitArenaBattle" : "Leave/ButtonExitBattle";
+  }
+  const char* OtherWay() const {
+    return GetParam().toArena ? "Leave/ButtonExitBattle" : "Leave/ButtonExitArenaBattle";
+  }
+  void ExpectLeft() {
+    EXPECT_FALSE(Visible("UI_Battle"));
+    EXPECT_FALSE(Visible("UI_gameover"));
+    EXPECT_FALSE(Visible("UI_Lose"));
+    EXPECT_FALSE(Visible("UI_GetReward"));
+    EXPECT_EQ(Visible("UI_Arena"), GetParam().toArena);
+    EXPECT_EQ(Visible("UI_main_menu"), !GetParam().toArena);
+  }
+};
+
+TEST_P(LeaveByModeTest, TheLosePopupShowsTheModesWayOutAndTakesIt) {
+  StartBattle();
+  players().GameOver("Player1");
+  ASSERT_TRUE(Visible("UI_Lose"));
+  EXPECT_TRUE(Visible(std::string("UI_Lose/") + WayOut()));
+  EXPECT_FALSE(Visible(std::string("UI_Lose/") + OtherWay()));
+  EXPECT_TRUE(Visible(std::string("UI_gameover/") + WayOut()));
+  ASSERT_TRUE(Click(std::string("UI_Lose/") + WayOut()));
+  ExpectLeft();
+}
+
+TEST_P(LeaveByModeTest, TheGameOverPanelLeavesTheSameWayAfterAWin) {
+  StartBattle();
+  Win();
+  ASSERT_TRUE(Visible("UI_gameover"));
+  EXPECT_FALSE(Visible(std::string("UI_gameover/") + OtherWay()));
+  ASSERT_TRUE(Click(std::string("UI_gameover/") + WayOut()));
+  ExpectLeft();
+}
+
+TEST_P(LeaveByModeTest, TheBattlesExitButtonClearsTheBattleThenLeaves) {
+  StartBattle();
+  ASSERT_TRUE(RobotsShown());
+  ASSERT_TRUE(Click("UI_Battle/ButtonExit"));
+  EXPECT_FALSE(RobotsShown()) << "PlayerManager.Exit ran first";
+  EXPECT_FALSE(BattleFlowTest::Shown("UI Root/UI_Battle/timer/CountDownTime"));
+  ExpectLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LeaveByModeTest,
+    ::testing::Values(Mode{"Normal", [](PlayerManager& p) { p.GameStart(); }, false},
+                      Mode{"Friendly", [](PlayerManager& p) { p.GameFriendStart(); }, false},
+                      Mode{"Test", [](PlayerManager& p) { p.TestStart(); }, false},
+                      Mode{"Challenge", [](PlayerManager& p) { p.ChallengeStart(); }, false},
+                      Mode{"Arena", [](PlayerManager& p) { p.ArenaStart(); }, true},
+                      Mode{"ArenaReplay", [](PlayerManager& p) { p.ArenaReplayStart(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleLeaveButtonsTest, ThePopupsCloseButtonsCloseOnlyTheirPopup) {
+  players().TestStart();
+  ASSERT_TRUE(RunToBegin());
+  players().GameOver("Player1");
+  ASSERT_TRUE(Click("UI_Lose/ButtonClose"));
+  EXPECT_FALSE(Visible("UI_Lose"));
+  EXPECT_TRUE(Visible("UI_gameover")) << "the way out stays on the game-over panel";
+
+  // A won test battle claims its reward from the after-win panel: the reward popup opens.
+  players().TestStart();
+  ASSERT_TRUE(RunToBegin());
+  Win();
+  ASSERT_TRUE(Click("UI_gameover/UI_WinRequestPanel/Claim"));
+  ASSERT_TRUE(Visible("UI_GetReward"));
+  EXPECT_TRUE(Visible("UI_GetReward/Leave/ButtonExitBattle"));
+  ASSERT_TRUE(Click("UI_GetReward/ButtonClose"));
+  EXPECT_FALSE(Visible("UI_GetReward"));
+  EXPECT_TRUE(Visible("UI_gameover"));
+}
+
+TEST_F(BattleLeaveButtonsTest, TheTodayDoneDialogClosesByItsButton) {
+  players().user->EnemyTodayNum = 11;
+  Shell().ExitBattle();  // the menu, as after login
+  players().GameStart();
+  ASSERT_TRUE(Visible("UI_TodayDone"));
+  ASSERT_TRUE(Click("UI_TodayDone/ButtonClose"));
+  EXPECT_FALSE(Visible("UI_TodayDone"));
+  EXPECT_TRUE(Visible("UI_main_menu"));
+}
+
+TEST_F(BattleLeaveButtonsTest, TheMadePartPanelClosesByItsButton) {
+  engine::Object* making = world().FindPath("UI Root/UI_Make");
+  ASSERT_EQ(making, nullptr) << "the making screen is closed until its reply opens it";
+  engine::Object* screen = ui.Find("UI Root/UI_Make");
+  ASSERT_NE(screen, nullptr);
+  screen->SetActive(true);
+  world().Send(*screen, "OpenMakeItemPanel");
+  ASSERT_TRUE(Visible("UI_Make/MakeItemPanel"));
+  ASSERT_TRUE(Click("UI_Make/MakeItemPanel/ButtonClose"));
+  EXPECT_FALSE(Visible("UI_Make/MakeItemPanel"));
+  EXPECT_TRUE(Visible("UI_Make"));
+}
+
+}  // namespace
+}  // namespace kestrom::testing
