@@ -73,6 +73,17 @@ float AsCardParameter(int parameter) {
   return static_cast<float>(parameter);
 }
 
+bool HoldsCards(const DataPlayer& record) {
+  for (const DataPlayerRule& rule : record.rules) {
+    if (rule.AI_If_slot_id || rule.AI_If_slot1_id) return true;
+    if (!rule.AI_then_slot_id) continue;
+    for (const auto& card : *rule.AI_then_slot_id) {
+      if (card) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void InitializePlayer::Describe(engine::ComponentDescriptor<InitializePlayer>& d) {
@@ -90,8 +101,16 @@ void InitializePlayer::LookUpMounts() {
   }
 }
 
-std::optional<AssemblyError> InitializePlayer::CheckMounts() const {
+bool InitializePlayer::HasCardMounts() const {
+  for (std::size_t i = kFirstRuleMount; i < kMounts.size(); ++i) {
+    if ((this->*kMounts[i].point).get()) return true;
+  }
+  return false;
+}
+
+std::optional<AssemblyError> InitializePlayer::CheckMounts(bool partsOnly) const {
   for (const MountSpec& mount : kMounts) {
+    if (partsOnly && mount.kind != MountKind::Part) continue;
     const engine::Object* found = (this->*mount.point).get();
     const auto fault = [&](std::string_view what) {
       return AssemblyError{fmt::format("robot \"{}\": mount {}{} {}", object().name(),
@@ -133,13 +152,16 @@ std::optional<AssemblyError> InitializePlayer::CheckRecord(const DataPlayer& rec
 
 std::optional<AssemblyError> InitializePlayer::Initialize(const DataPlayer& record) {
   LookUpMounts();
-  std::optional<AssemblyError> fault = CheckMounts();
+  // A robot with part mounts only (a screen's preview) takes a record without cards.
+  const bool partsOnly = !HasCardMounts() && !HoldsCards(record);
+  std::optional<AssemblyError> fault = CheckMounts(partsOnly);
   if (!fault) fault = CheckRecord(record);
   if (fault) {
     engine::LogError("{}; nothing attached", fault->message);
     return fault;
   }
   AttachParts(record);
+  if (partsOnly) return std::nullopt;
   AttachRules(record);
   AttachActions(record);
   return std::nullopt;

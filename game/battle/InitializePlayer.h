@@ -21,7 +21,8 @@ class InitializePlayer : public engine::Component {
   static void Describe(engine::ComponentDescriptor<InitializePlayer>& d);
 
   // Assembles the record onto this robot, which must be active. The robot and the record are
-  // checked first, so a record that cannot be assembled leaves the robot untouched.
+  // checked first, so a record that cannot be assembled leaves the robot untouched. A robot
+  // without card mounts takes a record without cards on its six part mounts.
   [[nodiscard]] std::optional<AssemblyError> Initialize(const DataPlayer& record);
   // Takes every part and card off this robot and resets its core.
   void RemoveAll();
@@ -35,7 +36,8 @@ class InitializePlayer : public engine::Component {
 
  private:
   void LookUpMounts();
-  std::optional<AssemblyError> CheckMounts() const;
+  bool HasCardMounts() const;
+  std::optional<AssemblyError> CheckMounts(bool partsOnly) const;
   std::optional<AssemblyError> CheckRecord(const DataPlayer& record) const;
   void AttachParts(const DataPlayer& record);
   void AttachRules(const DataPlayer& record);

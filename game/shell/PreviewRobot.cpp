@@ -16,6 +16,8 @@ void ShowOnPreview(engine::World& world, const engine::ObjectHandle& robot, Inve
                    const DataItemPartRow& row) {
   engine::Object* preview = robot.get();
   if (!preview) return;
+  // Hidden while no screen uses it; shown, its fresh parts start and write into its core.
+  preview->SetActive(true);
   if (auto* core = preview->GetComponent<CoreSystem>()) {
     for (std::string* intro : {&core->bodyIntro, &core->legIntro, &core->headIntro,
                                &core->backIntro, &core->leftArmIntro, &core->rightArmIntro}) {

@@ -8,7 +8,9 @@
 #include "game/common/ComponentOn.h"
 #include "game/records/BagManager.h"
 #include "game/records/DataBase.h"
+#include "game/shell/PreviewRobot.h"
 #include "game/shell/ShellObjects.h"
+#include "game/shell/UIShopHintPanels.h"
 
 namespace kestrom {
 
@@ -18,6 +20,8 @@ void UIPlanManager::Describe(engine::ComponentDescriptor<UIPlanManager>& d) {
       .Field("info", &UIPlanManager::info)
       .Field("hintPanel", &UIPlanManager::hintPanel)
       .Field("makeItemPanel", &UIPlanManager::makeItemPanel)
+      .Field("planHintPanel", &UIPlanManager::planHintPanel)
+      .Field("playerReview", &UIPlanManager::playerReview)
       .Operation("SelectPlan", &UIPlanManager::SelectPlan)
       .Operation("AbleMakeButton", &UIPlanManager::AbleMakeButton)
       .Operation("DisableMakeButton", &UIPlanManager::DisableMakeButton)
@@ -26,7 +30,10 @@ void UIPlanManager::Describe(engine::ComponentDescriptor<UIPlanManager>& d) {
       .Operation("MakePlan", &UIPlanManager::MakePlan)
       .Operation("OpenMakeItemPanel", &UIPlanManager::OpenMakeItemPanel)
       .Operation("CloseMakeItemPanel", &UIPlanManager::CloseMakeItemPanel)
-      .Operation("InitPanel", &UIPlanManager::InitPanel);
+      .Operation("InitPanel", &UIPlanManager::InitPanel)
+      .Operation("HintPlan", &UIPlanManager::HintPlan)
+      .Operation("SetPlanDes", &UIPlanManager::SetPlanDes)
+      .Operation("CloseHintPlanPanel", &UIPlanManager::CloseHintPlanPanel);
 }
 
 KESTROM_REGISTER_COMPONENT(UIPlanManager);
@@ -101,6 +108,37 @@ void UIPlanManager::OpenMakeItemPanel() {
 
 void UIPlanManager::CloseMakeItemPanel() {
   Show(makeItemPanel, false);
+}
+
+void UIPlanManager::HintPlan() {
+  const BagManager* bag = Bag();
+  const DataBase* catalogue = world().FindComponent<DataBase>();
+  if (!bag || !catalogue || selectedPlan < 0 ||
+      static_cast<std::size_t>(selectedPlan) >= bag->BagPlan.size()) {
+    return;
+  }
+  const DataItemPlan* plan =
+      catalogue->FindPlan(bag->BagPlan[static_cast<std::size_t>(selectedPlan)].id);
+  if (!plan) return;
+  if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
+    hint->SetPlanIconLabel(*plan);
+    hint->SetPlanDes("");
+  }
+  if (const DataItemPartRow* result = catalogue->FindPart(plan->resultType, plan->resultID)) {
+    ShowOnPreview(world(), playerReview, WireCodeOf(plan->resultType), *result);
+  }
+  CallLater("SetPlanDes", 0.2);
+  Show(planHintPanel, true);
+}
+
+void UIPlanManager::SetPlanDes() {
+  if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
+    hint->SetPlanDes(PreviewDescription(playerReview));
+  }
+}
+
+void UIPlanManager::CloseHintPlanPanel() {
+  Show(planHintPanel, false);
 }
 
 void UIPlanManager::InitPanel() {

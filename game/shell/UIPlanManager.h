@@ -9,8 +9,9 @@ namespace kestrom {
 class BagManager;
 
 // The making screen, as far as its requests use it: the selected plan with its three materials
-// (found without taking one item twice), the make button, the made-part panel and the confirm
-// panel. The plan grid and the part tiles are not drawn yet.
+// (found without taking one item twice), the make button, the made-part panel, the confirm
+// panel and the plan hint with its result on the preview robot. The plan grid and the part
+// tiles are not drawn yet.
 class UIPlanManager : public engine::Component {
  public:
   static void Describe(engine::ComponentDescriptor<UIPlanManager>& d);
@@ -26,12 +27,18 @@ class UIPlanManager : public engine::Component {
   void OpenMakeItemPanel();
   void CloseMakeItemPanel();
   void InitPanel();
+  // The selected plan's result on the preview robot, its description 0.2 s later.
+  void HintPlan();
+  void SetPlanDes();
+  void CloseHintPlanPanel();
 
   engine::ObjectHandle bagManager;
   engine::ObjectHandle makeButton;
   engine::ObjectHandle info;           // shown instead of the plan when there is none
   engine::ObjectHandle hintPanel;      // the confirm panel
   engine::ObjectHandle makeItemPanel;  // the part-made panel
+  engine::ObjectHandle planHintPanel;  // carries UIShopPlanHintPanel
+  engine::ObjectHandle playerReview;   // the preview robot
 
   int selectedPlan = 0;  // bag position of the plan shown
   // Material positions of the selected plan; -1 where the bag lacks one.
