@@ -164,6 +164,7 @@ class UIManager : public engine::Component {
   engine::ObjectHandle bagRequest;
   engine::ObjectHandle bagUpdateRequest;
   engine::ObjectHandle enterMakeRequest;
+  engine::ObjectHandle uiBagmanager;  // the build screen's controller
   // The menus' screens.
   engine::ObjectHandle friendManager;
   engine::ObjectHandle enterShopRequest;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/common/ComponentOn.h"
 #include "game/garage/AIDeleteManager.h"
+#include "game/garage/UIBagManager.h"
 #include "game/net/BagRequest.h"
 #include "game/net/BagUpdateRequest.h"
 #include "game/net/EnterMakeRequest.h"
@@ -33,6 +34,7 @@ void UIManager::DescribeGarage(engine::ComponentDescriptor<UIManager>& d) {
       .Field("bagRequest", &UIManager::bagRequest)
       .Field("bagUpdateRequest", &UIManager::bagUpdateRequest)
       .Field("enterMakeRequest", &UIManager::enterMakeRequest)
+      .Field("uiBagmanager", &UIManager::uiBagmanager)
       .Operation("EnterUIWeaponRequest", &UIManager::EnterUIWeaponRequest)
       .Operation("EnterUIWeaponResponse", &UIManager::EnterUIWeaponResponse)
       .Operation("EnterUIWeapon", &UIManager::EnterUIWeapon)
@@ -70,10 +72,10 @@ void UIManager::EnterUIWeaponResponse(int code) {
 }
 
 void UIManager::EnterUIWeapon() {
-  // The build screen's editor is not built yet; its root opens on the garage pose.
   ToGaragePose();
   Show(UI_main_menu, false);
   Show(UI_weapon, true);
+  if (auto* screen = ComponentOn<UIBagManager>(uiBagmanager)) screen->InitData();
 }
 
 void UIManager::ExitUIWeaponRequest() {
