@@ -2,6 +2,7 @@
 // each tab, the preview's statistics, the gear builds and leaving with the bag update.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ constexpr const char* kList = "UI Root/UI_weapon/Bag/List/";
 // The starter robot of a fresh account: body 0, arms 0 (left) and 1 (right) of two planks,
 // leg 0, head 0, no back module.
 class BuildScreenTest : public MenusTest {
- protected:
+ public:
   void SetUp() override {
     // A player past the tutorial, whose menu shows the garage button from the login on.
     ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
@@ -204,6 +205,278 @@ INSTANTIATE_TEST_SUITE_P(
                       StatisticsCase{"Above", 4, 2, 2, 2.5f, 10, 21, true, "2.0"},
                       StatisticsCase{"Massless", 0, 0, 0, 0, 10, 50, false, "0.0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A saved gear build as the bag reply brings it.
+DataGearBuild Saved(int body, int left, int right, int leg, int head, int back) {
+  return DataGearBuild{7, std::string(), body, left, right, leg, head, back};
+}
+
+struct GearCase {
+  const char* name;
+  bool select;                          // gear build slot 1 selected first
+  std::optional<DataGearBuild> stored;  // what slot 1 holds
+  const char* button;
+  const char* message;  // the message panel's key; none: the panel stays shut
+  std::function<void(BuildScreenTest&)> check;
+};
+
+class GearBuildTest : public BuildScreenTest, public ::testing::WithParamInterface<GearCase> {
+ public:
+  void ExpectPlacement(int body, int left, int right, int leg, int head, int back) {
+    const DataPlayerBag& p = Bag().dataPlayerBag;
+    EXPECT_EQ(std::vector<int>({p.body_bag_id, p.left_bag_id, p.right_bag_id, p.leg_bag_id,
+                                p.head_bag_id, p.back_bag_id}),
+              std::vector<int>({body, left, right, leg, head, back}));
+  }
+  friend struct GearChecks;
+};
+
+struct GearChecks {
+  static void Unchanged(BuildScreenTest& t) {
+    static_cast<GearBuildTest&>(t).ExpectPlacement(0, 0, 1, 0, 0, -1);
+    EXPECT_FALSE(t.ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+  }
+  static void SavedAsNew(BuildScreenTest& t) {
+    const DataGearBuild& build = t.Bag().gearBuild[0];
+    EXPECT_EQ(build.ID, -1);
+    EXPECT_EQ(std::vector<int>({build.BodyId, build.LeftId, build.RightId, build.LegId,
+                                build.HeadId, build.BackId}),
+              std::vector<int>({0, 0, 1, 0, 0, -1}));
+  }
+  static void LoadedWithoutHeadAndBack(BuildScreenTest& t) {
+    static_cast<GearBuildTest&>(t).ExpectPlacement(0, 1, 0, 0, -1, -1);
+    EXPECT_FALSE(t.Robot().head_slot_id);
+    EXPECT_FALSE(t.Robot().back_slot_id);
+    EXPECT_EQ(t.Screen().ScoreBack, 0);
+    EXPECT_FALSE(t.Bag().BagHead[0].isEquipped);
+    EXPECT_TRUE(t.ui.IsActive(std::string(kScreen) + "Bag/List/Item0/Equipped"));  // body tab
+  }
+};
+
+TEST_P(GearBuildTest, EachButtonSavesLoadsOrSaysWhy) {
+  const GearCase& c = GetParam();
+  Give(InventoryTypeCode::Head, 1);
+  OpenGarage();
+  if (c.stored) Bag().gearBuild[0] = *c.stored;
+  if (c.select) {
+    ASSERT_TRUE(Click("Gear/Select1"));
+    EXPECT_FALSE(ui.ColliderEnabled(std::string(kScreen) + "Gear/Select1"));
+    EXPECT_TRUE(ui.ColliderEnabled(std::string(kScreen) + "Gear/Select2"));
+  }
+  ASSERT_TRUE(Click(std::string("Gear/") + c.button));
+  Advance(0.6);
+  EXPECT_EQ(ui.IsActive(std::string(kScreen) + "GearBuildHint"), c.message != nullptr);
+  if (c.message) {
+    EXPECT_EQ(HintText(), Text(c.message));
+  }
+  c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, GearBuildTest,
+    ::testing::Values(GearCase{"SaveWithoutSelection",
+                               false,
+                               {},
+                               "ButtonSave",
+                               "UI_WEAPON_NoSolution",
+                               [](BuildScreenTest& t) {
+                                 GearChecks::Unchanged(t);
+                                 EXPECT_EQ(t.Bag().gearBuild[0].ID, 0);
+                               }},
+                      GearCase{"LoadWithoutSelection",
+                               false,
+                               {},
+                               "ButtonLoad",
+                               "UI_WEAPON_NoSolution",
+                               GearChecks::Unchanged},
+                      GearCase{"LoadAnEmptySlot",
+                               true,
+                               {},
+                               "ButtonLoad",
+                               "UI_WEAPON_NoSolutionData",
+                               GearChecks::Unchanged},
+                      GearCase{"RenameAnEmptySlot",
+                               true,
+                               {},
+                               "ButtonRename",
+                               "UI_WEAPON_NoSolutionData",
+                               GearChecks::Unchanged},
+                      GearCase{"SaveIntoAnEmptySlot",
+                               true,
+                               {},
+                               "ButtonSave",
+                               "UI_WEAPON_SaveBuild",
+                               GearChecks::SavedAsNew},
+                      GearCase{"LoadWithoutHeadAndBack", true, Saved(0, 1, 0, 0, -1, -1),
+                               "ButtonLoad", nullptr, GearChecks::LoadedWithoutHeadAndBack},
+                      // The body has left the bag since the build was saved: the store refuses it.
+                      GearCase{"LoadARefusedBuild", true, Saved(9, 1, 0, 0, 0, -1), "ButtonLoad",
+                               "UI_WEAPON_NoSolutionData", GearChecks::Unchanged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NameCase {
+  const char* name;
+  const char* typed;
+  bool accepted;
+};
+
+class GearBuildNameTest : public BuildScreenTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(GearBuildNameTest, ANameHasOneToFiveCharactersAndIsShownAsTyped) {
+  const NameCase& c = GetParam();
+  OpenGarage();
+  ASSERT_TRUE(Click("Gear/Select1"));
+  ASSERT_TRUE(Click("Gear/ButtonSave"));
+  ASSERT_TRUE(Click("GearBuildHint/ButtonClose"));
+  ASSERT_TRUE(Click("Gear/ButtonRename"));
+  ASSERT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "GearBuildRename/Error"));
+  if (*c.typed) {
+    ASSERT_TRUE(ui.Type(std::string(kScreen) + "GearBuildRename/Input", c.typed));
+  }
+  ASSERT_TRUE(Click("GearBuildRename/ButtonConfirm"));
+  const std::string label = std::string(kScreen) + "Gear/Select1/Name";
+  if (c.accepted) {
+    EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+    EXPECT_EQ(Bag().gearBuild[0].Name, std::string(c.typed));
+    EXPECT_EQ(ui.LabelShownText(label), c.typed);
+  } else {
+    EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename/Error"));
+    EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+    EXPECT_EQ(Bag().gearBuild[0].Name.value_or(""), "");
+    EXPECT_EQ(ui.LabelText(label), Text("UI_WEAPON_Build1"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GearBuildNameTest,
+                         ::testing::Values(NameCase{"Empty", "", false}, NameCase{"One", "a", true},
+                                           NameCase{"Five", "abcde", true},
+                                           NameCase{"Six", "abcdef", false},
+                                           NameCase{"FiveChinese", "机器人一号", true},
+                                           NameCase{"SixChinese", "机器人一号二", false},
+                                           NameCase{"Markup", "[b]x", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuildScreenTest, LeavingStoresTheScoreAndTheServerKeepsTheNewRobot) {
+  // Scores of 10 (body), 20 and 20 (the two planks), 15 (leg) and 5 (back module).
+  Catalogue().allArm.FindMutable(0)->score = 20;
+  Catalogue().allLeg.FindMutable(0)->score = 15;
+  Catalogue().allBack.FindMutable(7)->score = 5;
+  Give(InventoryTypeCode::Back, 7);
+  OpenGarage();
+  ASSERT_TRUE(Click("Tabs/ButtonBack"));
+  ASSERT_TRUE(ClickTile(0));
+  const std::size_t updates = ArrivalsOf(OperationCode::UpdateBag);
+  ASSERT_TRUE(Click("ButtonExit"));
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(ArrivalsOf(OperationCode::UpdateBag), updates + 1);
+  EXPECT_EQ(Robot().robotScore, 70);
+  EXPECT_FALSE(ui.IsActive("UI Root/UI_weapon"));
+  EXPECT_TRUE(ui.IsActive("UI Root/UI_main_menu"));
+  const auto stored = store.LoadRobot(userId);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Back, std::optional<std::string>("BackMortar"));
+  const auto bag = store.LoadBag(userId);
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, 0);
+}
+
+TEST_F(BuildScreenTest, ARefusedUpdateLeavesTheScreenOpenWithItsEdits) {
+  Give(InventoryTypeCode::Back, 7);
+  OpenGarage();
+  ASSERT_TRUE(Click("Tabs/ButtonBack"));
+  ASSERT_TRUE(ClickTile(0));
+  Fail(OperationCode::UpdateBag, 1);
+  ASSERT_TRUE(Click("ButtonExit"));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(ui.IsActive("UI Root/UI_weapon"));
+  EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, 0);
+  EXPECT_TRUE(Robot().back_slot_id);
+  EXPECT_EQ(LabelText(shell->infoLabel), "未能取得道具信息");
+}
+
+struct BlankCase {
+  const char* name;
+  std::function<void(BagManager&, DataBase&)> spoil;  // what the record or catalogue got wrong
+};
+
+class BlankTileTest : public BuildScreenTest, public ::testing::WithParamInterface<BlankCase> {};
+
+TEST_P(BlankTileTest, ATileThatCannotShowItsPartTakesNoClick) {
+  Give(InventoryTypeCode::Leg, 1);
+  OpenGarage();
+  GetParam().spoil(Bag(), Catalogue());
+  engine::LogCapture log;
+  ASSERT_TRUE(Click("Tabs/ButtonLeg"));
+  EXPECT_FALSE(ui.ColliderEnabled(Tile(0)));
+  EXPECT_EQ(ui.LabelText(Tile(0) + "/Name"), "");
+  EXPECT_TRUE(ui.ColliderEnabled(Tile(1)));
+  ASSERT_TRUE(ClickTile(1));
+  EXPECT_EQ(Bag().dataPlayerBag.leg_bag_id, 1);
+  EXPECT_EQ(Bag().dataPlayerBag.body_bag_id, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BlankTileTest,
+    ::testing::Values(BlankCase{"RowWithoutIcon",
+                                [](BagManager&, DataBase& catalogue) {
+                                  catalogue.allLeg.FindMutable(0)->iconName.clear();
+                                }},
+                      BlankCase{"UnknownCatalogueId",
+                                [](BagManager& bag, DataBase&) { bag.BagLeg[0].id = 999; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuildScreenTest, PositionsOutsideTheListsScoreNothingAndIndexNothing) {
+  OpenGarage();
+  DataPlayerBag& placement = Bag().dataPlayerBag;
+  placement.body_bag_id = 50;
+  placement.left_bag_id = -4;
+  placement.back_bag_id = 12;
+  engine::LogCapture log;
+  shell->EnterUIWeapon();  // as a bag reply opens it
+  Advance(0.6);
+  EXPECT_EQ(Screen().ScoreBody, 0);
+  EXPECT_EQ(Screen().ScoreArmLeft, 0);
+  EXPECT_EQ(Screen().ScoreBack, 0);
+  EXPECT_TRUE(log.Contains("outside"));
+  EXPECT_TRUE(ui.IsActive(Tile(0)));
+}
+
+TEST_F(BuildScreenTest, TheBodyTabDescribesTheBodyATenthOfASecondAfterItIsDrawn) {
+  OpenGarage();
+  const std::string label = std::string(kScreen) + "Intros/IntroBody/Label";
+  EXPECT_EQ(ui.LabelText(label), PreviewCore().bodyIntro);
+  EXPECT_FALSE(PreviewCore().bodyIntro.empty());
+  ASSERT_TRUE(Click("Tabs/ButtonLeft"));
+  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "Intros/IntroBody"));
+  EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Intros/IntroLeft"));
+  Advance(0.12);
+  EXPECT_EQ(ui.LabelText(std::string(kScreen) + "Intros/IntroLeft/Label"),
+            PreviewCore().leftArmIntro);
+  // Turned to -167 degrees about the vertical, read back as 193.
+  EXPECT_NEAR(std::fmod(ui.Find("PlayerPreview")->localEulerAngles().y + 360.0f, 360.0f), 193.0f,
+              1e-3f);
+}
+
+// Before any login the screen's start draws nothing and says so once.
+class BuildScreenBeforeLoginTest : public MenusTest {};
+
+TEST_F(BuildScreenBeforeLoginTest, ItsStartDrawsEmptyTabsAndLogsOnce) {
+  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+  engine::LogCapture log;
+  ui.Find("UI Root/UI_weapon")->SetActive(true);
+  world->Frame(0.02);
+  world->Frame(0.02);
+  ASSERT_TRUE(ui.Click("UI Root/UI_weapon/Tabs/ButtonLeg"));
+  world->Frame(0.02);
+  EXPECT_FALSE(ui.Find(std::string(kList) + "Item0"));
+  EXPECT_EQ(log.Count("build screen"), 1);
+  UIBagManager* screen = world->FindComponent<UIBagManager>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->ScoreBody + screen->ScoreArmLeft + screen->ScoreArmRight + screen->ScoreLeg +
+                screen->ScoreBack,
+            0);
+}
 
 }  // namespace
 }  // namespace kestrom::server
