@@ -485,6 +485,14 @@ TEST_F(BuildScreenBeforeLoginTest, ItsStartDrawsEmptyTabsAndLogsOnce) {
             0);
 }
 
+TEST_F(BuildScreenTest, DuringTheTutorialTheGearBuildControlsAreHidden) {
+  OpenGarage();
+  EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Gear"));
+  players->user->IsInTutorial = true;
+  shell->EnterUIWeapon();  // as the bag reply opens it
+  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "Gear"));
+}
+
 // What `kestrom battle --json` prints for a robot record (trusted test text in the arguments).
 std::string BattleOutput(const kestrom::Robot& robot, const std::string& file) {
   const auto path = std::filesystem::temp_directory_path() /
