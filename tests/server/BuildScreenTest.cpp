@@ -235,7 +235,6 @@ class GearBuildTest : public BuildScreenTest, public ::testing::WithParamInterfa
                                 p.head_bag_id, p.back_bag_id}),
               std::vector<int>({body, left, right, leg, head, back}));
   }
-  friend struct GearChecks;
 };
 
 struct GearChecks {
@@ -432,6 +431,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BlankCase{"UnknownCatalogueId",
                                 [](BagManager& bag, DataBase&) { bag.BagLeg[0].id = 999; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuildScreenTest, ABackTileWithoutAnIconTakesNoClickEither) {
+  Give(InventoryTypeCode::Back, 7);
+  OpenGarage();
+  Catalogue().allBack.FindMutable(7)->iconAtlas.clear();
+  ASSERT_TRUE(Click("Tabs/ButtonBack"));
+  EXPECT_FALSE(ui.ColliderEnabled(Tile(0)));
+  EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, -1);
+}
 
 TEST_F(BuildScreenTest, PositionsOutsideTheListsScoreNothingAndIndexNothing) {
   OpenGarage();
