@@ -493,6 +493,25 @@ TEST_F(BuildScreenBeforeLoginTest, ItsStartDrawsEmptyTabsAndLogsOnce) {
             0);
 }
 
+TEST_F(BuildScreenTest, AHeadChangeRefreshesNoStatisticsAndEachOtherChangeItsOwn) {
+  Give(InventoryTypeCode::Head, 1);
+  Give(InventoryTypeCode::Leg, 1);
+  OpenGarage();
+  ASSERT_TRUE(Click("Tabs/ButtonHead"));
+  ASSERT_TRUE(ClickTile(1));
+  EXPECT_EQ(Bag().dataPlayerBag.head_bag_id, 1);
+  EXPECT_FALSE(Screen().IsCallPending("CheckIfOverLoad"));
+  ASSERT_TRUE(Click("Tabs/ButtonLeg"));
+  ASSERT_TRUE(ClickTile(1));
+  Advance(0.2);
+  ASSERT_TRUE(ClickTile(0));
+  // Two refreshes are due: the first 0.5 s after the first change, the last after the second.
+  Advance(0.36);
+  EXPECT_TRUE(Screen().IsCallPending("CheckIfOverLoad"));
+  Advance(0.2);
+  EXPECT_FALSE(Screen().IsCallPending("CheckIfOverLoad"));
+}
+
 TEST_F(BuildScreenTest, DuringTheTutorialTheGearBuildControlsAreHidden) {
   OpenGarage();
   EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Gear"));
