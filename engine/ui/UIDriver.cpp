@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UICollider.h"
+#include "engine/ui/UIHitTest.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIInputRouter.h"
 #include "engine/ui/UILabel.h"
@@ -55,8 +56,18 @@ T* UIDriver::RequireComponent(std::string_view path, std::string_view what) {
 
 bool UIDriver::Reachable(Object& target, std::string_view action) {
   const std::string why = UIInputRouter::Explain(target);
-  if (why.empty()) return true;
-  Fail(fmt::format("cannot {}: {}", action, why));
+  if (!why.empty()) {
+    Fail(fmt::format("cannot {}: {}", action, why));
+    return false;
+  }
+  // The pointer goes to the centre of the collider, so whatever is drawn over it takes the
+  // press instead, as it would under a player's finger.
+  const glm::vec2 centre = UIHitTest::ColliderCentre(target).value_or(glm::vec2(0.0f));
+  const Object* hit = UIHitTest::TopAt(world_, centre);
+  if (hit == &target) return true;
+  Fail(fmt::format("cannot {} \"{}\": the pointer at its centre ({}, {}) lands on {}", action,
+                   target.Path(), centre.x, centre.y,
+                   hit ? fmt::format("\"{}\"", hit->Path()) : std::string("nothing")));
   return false;
 }
 

@@ -15,7 +15,9 @@ namespace engine::ui {
 
 // Drives the UI of a world by object path, the way a player would, for tests. Paths start at a
 // root ("UI Root/UI_login/ButtonLogin") and may pass hidden objects, so that a click on one
-// fails with the reason instead of "not found". Every failure goes to the reporter (a test
+// fails with the reason instead of "not found". A click is a pointer at the centre of the
+// target's collider: it fails when the target is hidden, untouchable, behind the top modal or
+// covered there by another touchable object. Every failure goes to the reporter (a test
 // passes one that fails the test); the readers report a missing object or widget the same way
 // and then return an empty value.
 class UIDriver {

@@ -1,31 +1,17 @@
 #include "engine/window/UIInputFeed.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstddef>
-
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Keyboard.h"
-#include "engine/ui/UICollider.h"
+#include "engine/ui/UIHitTest.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIInputRouter.h"
-#include "engine/ui/UIWidget.h"
 #include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
 
 namespace engine::window {
 
 namespace {
-
-int DrawDepth(const Object& o) {
-  int depth = INT_MIN;
-  for (const auto& component : o.components()) {
-    if (const auto* widget = dynamic_cast<const ui::UIWidget*>(component.get()))
-      depth = std::max(depth, widget->depth());
-  }
-  return depth == INT_MIN ? 0 : depth;
-}
 
 ui::UIInput* ReachableInput(Object* o) {
   if (!o || ui::UIInputRouter::Check(*o) != ui::InputBlock::None) return nullptr;
@@ -35,23 +21,7 @@ ui::UIInput* ReachableInput(Object* o) {
 }  // namespace
 
 Object* UIInputFeed::HitTest(const World& world, const UIScreen& screen, glm::vec2 pixel) {
-  const Object* root = FindUIRoot(world);
-  if (!root || !root->activeInHierarchy()) return nullptr;
-  Object* top = nullptr;
-  int topDepth = INT_MIN;
-  for (Object* o : world.objects()) {
-    if (!o->activeInHierarchy() || !o->IsDescendantOf(*root)) continue;
-    const auto* collider = o->GetComponent<ui::UICollider>();
-    PixelRect rect;
-    if (!collider || !collider->enabled() || !screen.ColliderRect(*o, rect)) continue;
-    if (!rect.Contains(pixel)) continue;
-    const int depth = DrawDepth(*o);
-    if (!top || depth >= topDepth) {
-      top = o;
-      topDepth = depth;
-    }
-  }
-  return top;
+  return ui::UIHitTest::TopAt(world, screen.ToUnits(pixel));
 }
 
 void UIInputFeed::Pointer(World& world, glm::vec2 at, bool down, const UIScreen& screen) {

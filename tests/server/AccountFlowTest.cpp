@@ -12,11 +12,13 @@
 #include "game/records/JsonText.h"
 #include "game/records/ProtocolTable.h"
 #include "game/shell/MM_manager.h"
+#include "support/ScreenFixture.h"
 
 namespace kestrom::server {
 namespace {
 
 using AccountFlowTest = ClientServerTest;
+using AccountScreenTest = testing::ScreenTest;
 
 TEST_F(AccountFlowTest, EachRequestClassSendsExactlyItsColumn) {
   ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
@@ -60,22 +62,16 @@ TEST_F(AccountFlowTest, EachRequestClassSendsExactlyItsColumn) {
   EXPECT_EQ(login->version, 0.5f);
 }
 
-TEST_F(AccountFlowTest, RegisteringFillsTheLoginFormAndLoggingInOpensTheMenu) {
+TEST_F(AccountScreenTest, RegisteringFillsTheLoginFormAndLoggingInOpensTheMenu) {
   ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
   EXPECT_TRUE(Shown(shell->UI_login));
-  shell->EnterRegister();
-  Type(registerPanel->usernameIF, "pilot");
-  Type(registerPanel->passwordIF, "s3cret");
-  Type(registerPanel->passwordCheck, "s3cret");
-  registerPanel->OnRegisterButton();
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  ASSERT_TRUE(RegisterByClicks("pilot", "s3cret"));
   EXPECT_TRUE(Shown(shell->UI_login));
   EXPECT_FALSE(Shown(shell->UI_register));
   EXPECT_FALSE(shell->isPeerHasUser) << "a registration signs nobody in";
-  EXPECT_EQ(loginPanel->usernameIF.get()->GetComponent<engine::ui::UIInput>()->value(), "pilot");
+  EXPECT_EQ(screen.Input("Username"), "pilot");
 
-  loginPanel->OnLoginButton();
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  ASSERT_TRUE(Click("Login"));
   ASSERT_TRUE(players->user);
   EXPECT_EQ(players->user->Username, "pilot");
   EXPECT_TRUE(shell->isPeerHasUser);
@@ -85,6 +81,7 @@ TEST_F(AccountFlowTest, RegisteringFillsTheLoginFormAndLoggingInOpensTheMenu) {
   EXPECT_EQ(players->Slot(1)->body_slot_id->name(), *TestGameData().StageEnemy(1)->Body);
   EXPECT_TRUE(Shown(shell->UI_main_menu));
   EXPECT_FALSE(Shown(shell->UI_login));
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(AccountFlowTest, APlayerWhoLingersAtTheLoginFormStillSignsInOnTheSameLink) {
@@ -221,15 +218,16 @@ TEST_F(AccountFlowTest, ATutorialLoginTakesNoRefreshTime) {
   EXPECT_EQ(server.arrivals().size(), 2u);
 }
 
-TEST_F(AccountFlowTest, ARefusedRegistrationShowsTheTakenName) {
+TEST_F(AccountScreenTest, ARefusedRegistrationShowsTheTakenName) {
   ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
   ASSERT_EQ(server.game().accounts().Register("pilot", "pw"), ReturnCode::Success);
-  shell->EnterRegister();
-  Type(registerPanel->usernameIF, "pilot");
-  Type(registerPanel->passwordIF, "pw");
-  Type(registerPanel->passwordCheck, "pw");
-  registerPanel->OnRegisterButton();
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  screen.On("UI_login");
+  ASSERT_TRUE(Click("Register"));
+  screen.On("UI_register");
+  Type("Username", "pilot");
+  Type("Password", "pw");
+  Type("PasswordCheck", "pw");
+  ASSERT_TRUE(Click("Register"));
   EXPECT_TRUE(Shown(shell->UI_register));
   const auto* label = registerPanel->infoLabel.get()->GetComponent<engine::ui::UILocalize>();
   EXPECT_EQ(label->key(), "UI_UsernameExist");
@@ -243,7 +241,7 @@ struct FormCase {
   const char* key;  // empty: sent
 };
 
-TEST_F(AccountFlowTest, TheRegistrationFormChecksBeforeSending) {
+TEST_F(AccountScreenTest, TheRegistrationFormChecksBeforeSending) {
   const FormCase cases[] = {
       {"differ", "", "a", "b", "UI_DoublePasswordError"},
       {"no name", "", "a", "a", "UI_EmptyNamePassword"},
@@ -254,13 +252,16 @@ TEST_F(AccountFlowTest, TheRegistrationFormChecksBeforeSending) {
       {"seven", "abcdefg", "a", "a", ""},
   };
   ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
+  screen.On("UI_login");
+  ASSERT_TRUE(Click("Register"));
+  screen.On("UI_register");
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = server.arrivals().size();
-    Type(registerPanel->usernameIF, c.username);
-    Type(registerPanel->passwordIF, c.password);
-    Type(registerPanel->passwordCheck, c.check);
-    registerPanel->OnRegisterButton();
+    Type("Username", c.username);
+    Type("Password", c.password);
+    Type("PasswordCheck", c.check);
+    screen.Click("Register");
     const auto* label = registerPanel->infoLabel.get()->GetComponent<engine::ui::UILocalize>();
     if (*c.key) {
       EXPECT_EQ(label->key(), c.key);
@@ -270,6 +271,10 @@ TEST_F(AccountFlowTest, TheRegistrationFormChecksBeforeSending) {
     ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
     EXPECT_EQ(server.arrivals().size(), before + 1);
     EXPECT_TRUE(store.FindByName(c.username));
+    // A registration sent goes back to the login form; the next case opens the form again.
+    screen.On("UI_login");
+    ASSERT_TRUE(Click("Register"));
+    screen.On("UI_register");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/shell/UIBattleManager.h"
 #include "support/BattleFlowFixture.h"
+#include "support/ScreenDriver.h"
 
 namespace kestrom::testing {
 namespace {
@@ -69,11 +70,13 @@ TEST_F(UIBattleManagerTest, EveryBattleStartsAtSpeedOneAndTheButtonToggles) {
   players().GameStart();
   EXPECT_EQ(world().time().timeScale(), 1.0f);
   EXPECT_TRUE(Shown("UI Root/UI_Battle/TimeScale"));
-  Shell().ChangeTimeScale();
+  ScreenDriver battle(world());
+  battle.On("UI_Battle");
+  EXPECT_TRUE(battle.Click("TimeScale"));
   EXPECT_EQ(world().time().timeScale(), 3.0f);
-  Shell().ChangeTimeScale();
+  EXPECT_TRUE(battle.Click("TimeScale"));
   EXPECT_EQ(world().time().timeScale(), 1.0f);
-  Shell().ChangeTimeScale();
+  EXPECT_TRUE(battle.Click("TimeScale"));
   ASSERT_TRUE(RunToBegin());
   Win();
   EXPECT_EQ(world().time().timeScale(), 1.0f) << "every game over returns to speed 1";

@@ -1,0 +1,30 @@
+#include "support/ScreenDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/ui/UIInput.h"
+
+namespace kestrom::testing {
+
+ScreenDriver::ScreenDriver(engine::World& world)
+    : ui_(world, [](const std::string& failure) { ADD_FAILURE() << failure; }) {}
+
+std::string ScreenDriver::Full(std::string_view relative) const {
+  std::string path = "UI Root";
+  if (!screen_.empty()) path += "/" + screen_;
+  if (!relative.empty()) {
+    path += '/';
+    path += relative;
+  }
+  return path;
+}
+
+bool ScreenDriver::TypeOver(std::string_view path, std::string_view text) {
+  if (engine::Object* field = Find(path)) {
+    if (auto* input = field->GetComponent<engine::ui::UIInput>()) input->SetValue("");
+  }
+  return Type(path, text);
+}
+
+}  // namespace kestrom::testing
