@@ -51,6 +51,26 @@ TEST_F(InputRoutingTest, ClickReachesAnActiveButtonWithItsColliderOn) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The pointer goes to the centre of the collider: a touchable widget drawn over it there takes
+// the click, one beside it or with its collider off does not.
+TEST_F(InputRoutingTest, AClickLandsOnWhatIsDrawnOnTopAtTheWidgetsCentre) {
+  int under = 0, over = 0;
+  MakeButton("under", nullptr, &under);
+  Object& cover = MakeButton("cover", nullptr, &over).object();
+  cover.AddComponent<UISprite>()->SetDepth(5);
+  EXPECT_FALSE(recording.Click("UI Root/under"));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("lands on \"UI Root/cover\""), std::string::npos) << failures[0];
+
+  cover.SetLocalPosition({100.0f, 0.0f, 0.0f});  // edge to edge: the centre is free
+  EXPECT_TRUE(driver.Click("UI Root/under"));
+  cover.GetComponent<UICollider>()->SetEnabled(false);
+  cover.SetLocalPosition({0.0f, 0.0f, 0.0f});  // drawn over but untouchable
+  EXPECT_TRUE(driver.Click("UI Root/under"));
+  EXPECT_EQ(under, 2);
+  EXPECT_EQ(over, 0);
+}
+
 struct BlockCase {
   const char* name;
   void (*arrange)(Object& screen, Object& button, Object& modal);
