@@ -37,5 +37,9 @@ bool Component::AnyCallPending() const {
 void Component::RunAfter(double seconds, std::function<void()> task) {
   world().ScheduleTask(*this, seconds, std::move(task));
 }
+void Component::Run(WaitingTask task) {
+  const double seconds = task.delaySeconds();
+  world().ScheduleTask(*this, seconds, [task = std::move(task)]() mutable { task.Finish(); });
+}
 
 }  // namespace engine

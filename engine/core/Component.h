@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Value.h"
+#include "engine/core/WaitingTask.h"
 
 namespace engine {
 
@@ -60,6 +61,13 @@ class Component {
   bool AnyCallPending() const;
   // A waiting task owned by this component; dropped with it.
   void RunAfter(double seconds, std::function<void()> task);
+  void Run(WaitingTask task);
+  // `action(argument)` after `seconds` of game time, as a waiting task of this component. Named
+  // delayed calls carry no argument; this is the way to pass one.
+  template <typename Action, typename Argument>
+  void InvokeAfter(double seconds, Action action, Argument argument) {
+    Run(WaitingTask::Invoke(seconds, std::move(action), std::move(argument)));
+  }
 
  private:
   friend class Object;

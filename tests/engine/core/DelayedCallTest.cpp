@@ -114,5 +114,48 @@ TEST_F(DelayedCallTest, TimeScaleSpeedsUpCallsInRealTime) {
   EXPECT_EQ(Count("a:ping"), 1);
 }
 
+// The way to pass an argument later: the value as it was when scheduled, once, at its time.
+TEST_F(DelayedCallTest, AnActionRunsWithItsArgumentOnceAtItsTime) {
+  Recorder& r = Make("a");
+  std::string text = "seven";
+  r.InvokeAfter(
+      0.1, [&r](const std::string& v) { r.TakeText(v); }, text);
+  text = "changed";
+  HeadlessRunner runner(world);
+  runner.RunFrames(4);
+  EXPECT_EQ(Count("a:text=seven"), 0);
+  runner.RunFrames(1);
+  EXPECT_EQ(Count("a:text=seven"), 1);
+  runner.RunFrames(10);
+  EXPECT_EQ(Count("a:text=seven"), 1);
+  EXPECT_EQ(Count("a:text=changed"), 0);
+}
+
+// A task handed to two owners shares its action: the first to reach its time runs it, and a
+// task whose owner went first is dropped unrun, whether the owner or a parent was destroyed.
+TEST_F(DelayedCallTest, AWaitingTaskRunsOnceAndNotAfterItsOwnerIsGone) {
+  int runs = 0;
+  const WaitingTask shared(0.04, [&] { ++runs; });
+  Make("a").Run(shared);
+  Make("b").Run(shared);
+  HeadlessRunner runner(world);
+  runner.RunFrames(5);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(shared.finished());
+
+  for (bool parentGoes : {false, true}) {
+    SCOPED_TRACE(parentGoes);
+    Object& parent = world.CreateObject("parent");
+    Object& child = world.CreateObject("child", &parent);
+    auto* owner = child.AddComponent<Recorder>();
+    int late = 0;
+    owner->InvokeAfter(
+        0.04, [&late](int n) { late += n; }, 1);
+    world.Destroy(parentGoes ? parent : child);
+    runner.RunFrames(5);
+    EXPECT_EQ(late, 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
