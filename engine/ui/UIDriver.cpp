@@ -10,6 +10,7 @@
 #include "engine/ui/UIInputRouter.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
 namespace engine::ui {
@@ -87,6 +88,33 @@ bool UIDriver::Release(std::string_view path) {
   Object* target = Require(path, "release");
   if (!target || !Reachable(*target, "release")) return false;
   return UIInputRouter::Press(*target, false);
+}
+
+UIScrollView* UIDriver::ListUnder(std::string_view path, std::string_view action) {
+  Object* target = Require(path, action);
+  if (!target) return nullptr;
+  if (!target->activeInHierarchy()) {
+    Fail(fmt::format("cannot {}: {}", action, UIInputRouter::Explain(*target)));
+    return nullptr;
+  }
+  const glm::vec2 at = UIHitTest::ColliderCentre(*target).value_or(glm::vec2(target->position()));
+  UIScrollView* list = UIScrollView::At(world_, at);
+  if (!list)
+    Fail(fmt::format("cannot {} \"{}\": no clipping list under the pointer at ({}, {})", action,
+                     path, at.x, at.y));
+  return list;
+}
+
+bool UIDriver::Wheel(std::string_view path, float notches) {
+  UIScrollView* list = ListUnder(path, "turn the wheel over");
+  if (list) list->Wheel(notches);
+  return list != nullptr;
+}
+
+bool UIDriver::Drag(std::string_view path, glm::vec2 delta) {
+  UIScrollView* list = ListUnder(path, "drag");
+  if (list) list->Scroll(delta);
+  return list != nullptr;
 }
 
 bool UIDriver::Type(std::string_view path, std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ class World;
 }  // namespace engine
 
 namespace engine::ui {
+
+class UIScrollView;
 
 // Drives the UI of a world by object path, the way a player would, for tests. Paths start at a
 // root ("UI Root/UI_login/ButtonLogin") and may pass hidden objects, so that a click on one
@@ -31,6 +34,10 @@ class UIDriver {
   // Presses down (and keeps it down) on an event listener or button; Release lets go.
   bool Press(std::string_view path);
   bool Release(std::string_view path);
+  // The wheel turned, or a drag by `delta` UI units, with the pointer at the centre of `path` (a
+  // row that shows, say): either scrolls the clipping list under the pointer there.
+  bool Wheel(std::string_view path, float notches);
+  bool Drag(std::string_view path, glm::vec2 delta);
   // Focuses the input at `path` (it must be reachable like a button) and types `text`.
   bool Type(std::string_view path, std::string_view text);
 
@@ -51,6 +58,7 @@ class UIDriver {
   template <typename T>
   T* RequireComponent(std::string_view path, std::string_view what);
   bool Reachable(Object& target, std::string_view action);
+  UIScrollView* ListUnder(std::string_view path, std::string_view action);
   void Fail(const std::string& failure);
 
   World& world_;

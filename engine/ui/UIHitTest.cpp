@@ -10,6 +10,7 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIInputRouter.h"
 #include "engine/ui/UIModal.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine::ui {
@@ -54,6 +55,7 @@ Object* UIHitTest::TopAt(const World& world, glm::vec2 point) {
     if (!o->activeInHierarchy() || !(o == front || o->IsDescendantOf(*front))) continue;
     const auto* collider = o->GetComponent<UICollider>();
     if (!collider || !collider->enabled() || !Inside(*o, *collider, point)) continue;
+    if (!UIScrollView::Visible(*o, point)) continue;  // scrolled out of its list's view
     const int depth = DrawDepth(*o);
     if (!top || depth >= topDepth) {
       top = o;

@@ -17,7 +17,8 @@ class UIHitTest {
   // The centre of the object's UI collider; none without a collider.
   static std::optional<glm::vec2> ColliderCentre(const Object& object);
   // The touchable object on top at `point`: active under "UI Root", collider on, the point
-  // inside its collider, inside the top modal if one is up; of several, the one whose
+  // inside its collider and its lists' views, inside the top
+  // modal if one is up; of several, the one whose
   // widget is drawn last (highest depth, then latest created). Null when there is none.
   static Object* TopAt(const World& world, glm::vec2 point);
 };

@@ -1,17 +1,23 @@
 #include "engine/window/UIInputFeed.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/UIHitTest.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIInputRouter.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
 
 namespace engine::window {
 
 namespace {
+
+// A press that moves this far is a drag, not a shaky click.
+constexpr float kDragPixels = 8.0f;
 
 ui::UIInput* ReachableInput(Object* o) {
   if (!o || ui::UIInputRouter::Check(*o) != ui::InputBlock::None) return nullptr;
@@ -24,18 +30,41 @@ Object* UIInputFeed::HitTest(const World& world, const UIScreen& screen, glm::ve
   return ui::UIHitTest::TopAt(world, screen.ToUnits(pixel));
 }
 
-void UIInputFeed::Pointer(World& world, glm::vec2 at, bool down, const UIScreen& screen) {
-  Object* hit = HitTest(world, screen, at);
-  if (down) {
+void UIInputFeed::Move(glm::vec2 at, const UIScreen& screen) {
+  auto* list = dragList_.get() ? dragList_.get()->GetComponent<ui::UIScrollView>() : nullptr;
+  if (!list) return;
+  if (!dragging_ && glm::length(at - pressedAt_) < kDragPixels) return;
+  // The drag takes the whole way from where the press began once it counts as one.
+  const glm::vec2 from = dragging_ ? lastAt_ : pressedAt_;
+  dragging_ = true;
+  lastAt_ = at;
+  list->Scroll(screen.ToUnits(at) - screen.ToUnits(from));
+}
+
+void UIInputFeed::Pointer(World& world, const PointerEvent& event, const UIScreen& screen) {
+  if (event.moved) {
+    Move(event.at, screen);
+    return;
+  }
+  Object* hit = HitTest(world, screen, event.at);
+  if (event.down) {
     pressed_ = hit ? hit->handle() : ObjectHandle();
+    ui::UIScrollView* list = ui::UIScrollView::At(world, screen.ToUnits(event.at));
+    dragList_ = list ? list->object().handle() : ObjectHandle();
+    pressedAt_ = event.at;
+    lastAt_ = event.at;
+    dragging_ = false;
     if (hit) ui::UIInputRouter::Press(*hit, true);
     return;
   }
   Object* pressed = pressed_.get();
+  const bool dragged = dragging_;
   pressed_ = ObjectHandle();
+  dragList_ = ObjectHandle();
+  dragging_ = false;
   if (!pressed) return;
   ui::UIInputRouter::Press(*pressed, false);
-  if (pressed != hit) return;  // let go elsewhere: no click
+  if (pressed != hit || dragged) return;  // let go elsewhere, or a drag: no click
   if (!ui::UIInputRouter::Click(*pressed)) return;
   // A click elsewhere ends typing into the field that had the focus.
   focused_ = pressed->GetComponent<ui::UIInput>() ? pressed->handle() : ObjectHandle();
@@ -45,12 +74,16 @@ void UIInputFeed::Deliver(World& world, const WindowInput& input, const UIScreen
   auto* keyboard = world.GetService<ui::Keyboard>();
   if (!keyboard) keyboard = &world.AddService<ui::Keyboard>(world);
   for (const PointerEvent& event : input.pointer) {
-    if (event.down) {
+    if (event.down && !event.moved) {
       keyboard->Press("mouse0");
-    } else {
+    } else if (!event.down) {
       keyboard->Release("mouse0");
     }
-    Pointer(world, event.at, event.down, screen);
+    Pointer(world, event, screen);
+  }
+  for (const WheelEvent& turn : input.wheel) {
+    if (ui::UIScrollView* list = ui::UIScrollView::At(world, screen.ToUnits(turn.at)))
+      list->Wheel(turn.notches);
   }
   for (const KeyChange& change : input.keyChanges) {
     if (change.down) {

@@ -12,12 +12,15 @@ class World;
 namespace engine::window {
 
 struct UIScreen;
+struct PointerEvent;
 struct WindowInput;
 
 // Hands the window's input to the UI the way the test driver does: a press and release on the
 // same touchable object is a click, routed through the UI's input rules (active, collider on,
 // not behind the top modal); a click on an input field focuses it, and typed text, backspace
-// and return go to the focused field; every key goes to the keyboard state.
+// and return go to the focused field; every key goes to the keyboard state. The wheel scrolls
+// the list under the pointer; a press that moves further than a few pixels drags the list it
+// started in, and then lets go without a click.
 class UIInputFeed {
  public:
   void Deliver(World& world, const WindowInput& input, const UIScreen& screen);
@@ -28,10 +31,15 @@ class UIInputFeed {
   Object* focused() const { return focused_.get(); }
 
  private:
-  void Pointer(World& world, glm::vec2 at, bool down, const UIScreen& screen);
+  void Pointer(World& world, const PointerEvent& event, const UIScreen& screen);
+  void Move(glm::vec2 at, const UIScreen& screen);
 
   ObjectHandle pressed_;
   ObjectHandle focused_;
+  ObjectHandle dragList_;  // the clipping list the press started in
+  glm::vec2 pressedAt_{0.0f};
+  glm::vec2 lastAt_{0.0f};
+  bool dragging_ = false;
 };
 
 }  // namespace engine::window

@@ -97,31 +97,22 @@ UIRenderer::~UIRenderer() {
   if (program_) glDeleteProgram(program_);
 }
 
-void UIRenderer::Collect(const World& world) {
-  entries_.clear();
-  const Object* root = FindUIRoot(world);
-  if (!root || !root->activeInHierarchy()) return;
-  std::size_t order = 0;
-  for (const Object* o : world.objects()) {
-    if (!o->activeInHierarchy() || !(o == root || o->IsDescendantOf(*root))) continue;
-    for (const auto& component : o->components()) {
-      const auto* widget = dynamic_cast<const ui::UIWidget*>(component.get());
-      if (!widget || !widget->enabled()) continue;
-      entries_.push_back({widget, widget->depth(), order++});
-    }
+void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvMax,
+                         const glm::vec4& colour, const PixelRect* clip) {
+  if (colour.w <= 0.0f || whole.size().x <= 0.0f || whole.size().y <= 0.0f) return;
+  PixelRect rect = whole;
+  if (clip) {
+    rect.min = glm::max(whole.min, clip->min);
+    rect.max = glm::min(whole.max, clip->max);
+    if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-  });
-}
-
-void UIRenderer::AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax,
-                         const glm::vec4& colour) {
-  if (colour.w <= 0.0f || rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
-  const Vertex corners[4] = {{rect.min, {0, 0}, colour},
-                             {{rect.max.x, rect.min.y}, {uvMax.x, 0}, colour},
-                             {rect.max, uvMax, colour},
-                             {{rect.min.x, rect.max.y}, {0, uvMax.y}, colour}};
+  // What is cut away takes its share of the picture with it.
+  const glm::vec2 uvLow = (rect.min - whole.min) / whole.size() * uvMax;
+  const glm::vec2 uvHigh = (rect.max - whole.min) / whole.size() * uvMax;
+  const Vertex corners[4] = {{rect.min, uvLow, colour},
+                             {{rect.max.x, rect.min.y}, {uvHigh.x, uvLow.y}, colour},
+                             {rect.max, uvHigh, colour},
+                             {{rect.min.x, rect.max.y}, {uvLow.x, uvHigh.y}, colour}};
   if (batches_.empty() || batches_.back().texture != texture) {
     batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
   }
@@ -140,13 +131,14 @@ unsigned UIRenderer::SpriteTexture(const ui::UISprite& sprite) {
   return cached.texture;
 }
 
-void UIRenderer::AddSprite(const ui::UISprite& sprite, const UIScreen& screen) {
+void UIRenderer::AddSprite(const ui::UISprite& sprite, const UIScreen& screen,
+                           const PixelRect* clip) {
   const unsigned picture = SpriteTexture(sprite);
   PixelRect rect = screen.RectOf(sprite);
   // A fill shows the left part of the sprite, as a cool-down or a health bar does.
   const float fill = sprite.fillAmount();
   rect.max.x = rect.min.x + rect.size().x * fill;
-  AddQuad(picture ? picture : white_, rect, {fill, 1.0f}, sprite.color());
+  AddQuad(picture ? picture : white_, rect, {fill, 1.0f}, sprite.color(), clip);
 }
 
 const UIRenderer::CachedText& UIRenderer::TextFor(const ui::UILabel& label, int pixelSize) {
@@ -175,7 +167,7 @@ const UIRenderer::CachedText& UIRenderer::TextFor(const ui::UILabel& label, int 
   return cached;
 }
 
-void UIRenderer::AddLabel(const ui::UILabel& label, const UIScreen& screen) {
+void UIRenderer::AddLabel(const ui::UILabel& label, const UIScreen& screen, const PixelRect* clip) {
   const float perPixel = screen.unitsPerPixel > 0.0f ? screen.unitsPerPixel : 1.0f;
   const float scale = label.object().lossyScale().y;
   const float pixels = label.fontSize() * scale / perPixel;
@@ -186,7 +178,7 @@ void UIRenderer::AddLabel(const ui::UILabel& label, const UIScreen& screen) {
   const glm::vec2 half = glm::vec2(text.size) * 0.5f;
   AddQuad(text.texture,
           {glm::floor(centre - half), glm::floor(centre - half) + glm::vec2(text.size)},
-          {1.0f, 1.0f}, label.color());
+          {1.0f, 1.0f}, label.color(), clip);
 }
 
 void UIRenderer::Flush(const UIScreen& screen) {
@@ -227,12 +219,19 @@ void UIRenderer::Draw(const World& world, const UIScreen& screen) {
   ++frame_;
   vertices_.clear();
   batches_.clear();
-  Collect(world);
-  for (const Entry& entry : entries_) {
-    if (const auto* sprite = dynamic_cast<const ui::UISprite*>(entry.widget)) {
-      AddSprite(*sprite, screen);
-    } else if (const auto* label = dynamic_cast<const ui::UILabel*>(entry.widget)) {
-      AddLabel(*label, screen);
+  drawList_.Build(world);
+  for (const ui::UIDrawList::Item& item : drawList_.items()) {
+    PixelRect clip;
+    if (item.clip) {
+      const glm::vec2 a = screen.ToPixels(glm::vec3(item.clip->min, 0.0f));
+      const glm::vec2 b = screen.ToPixels(glm::vec3(item.clip->max, 0.0f));
+      clip = {glm::min(a, b), glm::max(a, b)};
+    }
+    const PixelRect* cut = item.clip ? &clip : nullptr;
+    if (const auto* sprite = dynamic_cast<const ui::UISprite*>(item.widget)) {
+      AddSprite(*sprite, screen, cut);
+    } else if (const auto* label = dynamic_cast<const ui::UILabel*>(item.widget)) {
+      AddLabel(*label, screen, cut);
     }
   }
   Flush(screen);

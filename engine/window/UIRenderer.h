@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/UIDrawList.h"
 #include "engine/window/SpriteImages.h"
 #include "engine/window/TextRaster.h"
 #include "engine/window/UIScreen.h"
@@ -26,10 +27,11 @@ class UIWidget;
 namespace engine::window {
 
 // Draws every active, enabled widget under "UI Root" over the scene, in depth order (ties in
-// creation order): sprites as their data/ui picture or as a rectangle of their colour, cut by
-// their fill, and labels as text from the font. A label's text picture is kept and redrawn only
-// when its text, markup, visible prefix or size changes; quads are batched per texture and the
-// lists keep their storage, so a warm frame allocates nothing.
+// creation order), cut to the view of the scroll view it lies in: sprites as their data/ui picture
+// or as a rectangle of their colour, cut by their fill, and labels as text from the font. A label's
+// text picture is kept and redrawn only when its text, markup, visible prefix or size changes;
+// quads are batched per texture and the lists keep their storage, so a warm frame allocates
+// nothing.
 class UIRenderer {
  public:
   // Null, with the reason, when the font or the shaders are missing.
@@ -57,11 +59,6 @@ class UIRenderer {
     int first = 0;
     int count = 0;
   };
-  struct Entry {
-    const ui::UIWidget* widget = nullptr;
-    int depth = 0;
-    std::size_t order = 0;
-  };
   struct CachedText {
     std::string text;
     bool markup = true;
@@ -78,12 +75,13 @@ class UIRenderer {
     std::uint64_t frame = 0;
   };
 
-  void Collect(const World& world);
-  void AddSprite(const ui::UISprite& sprite, const UIScreen& screen);
-  void AddLabel(const ui::UILabel& label, const UIScreen& screen);
+  void AddSprite(const ui::UISprite& sprite, const UIScreen& screen, const PixelRect* clip);
+  void AddLabel(const ui::UILabel& label, const UIScreen& screen, const PixelRect* clip);
   const CachedText& TextFor(const ui::UILabel& label, int pixelSize);
   unsigned SpriteTexture(const ui::UISprite& sprite);
-  void AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax, const glm::vec4& colour);
+  // The quad over `rect` showing the picture from (0, 0) to `uvMax`, cut to `clip` if given.
+  void AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax, const glm::vec4& colour,
+               const PixelRect* clip);
   void Flush(const UIScreen& screen);
   void Forget();
 
@@ -94,7 +92,7 @@ class UIRenderer {
   unsigned vao_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned white_ = 0;
-  std::vector<Entry> entries_;
+  ui::UIDrawList drawList_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::unordered_map<const ui::UILabel*, CachedText> texts_;

@@ -170,6 +170,25 @@ WindowInput Window::Poll() {
             {{static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
              event.type == SDL_MOUSEBUTTONDOWN});
         break;
+      case SDL_MOUSEMOTION:
+        if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID)
+          break;
+        input.pointer.push_back(
+            {{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, true, true});
+        break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.wheel.push_back(
+            {{static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)},
+             flip * static_cast<float>(event.wheel.y)});
+        break;
+      }
+      case SDL_FINGERMOTION:
+        input.pointer.push_back({{event.tfinger.x * static_cast<float>(width_),
+                                  event.tfinger.y * static_cast<float>(height_)},
+                                 true,
+                                 true});
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
         // Touches come in 0..1 of the window.

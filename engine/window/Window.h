@@ -21,10 +21,19 @@ struct WindowOptions {
 // Keys the window reports; the rest are ignored.
 enum class WindowKey { Escape, Digit1, Digit3, Outlines };
 
-// A mouse button or a touch going down or up at a window pixel.
+// A mouse button or a touch going down or up at a window pixel, or (`moved`) the held pointer
+// moving to it.
 struct PointerEvent {
   glm::vec2 at{0.0f};
   bool down = false;
+  bool moved = false;
+};
+
+// The mouse wheel turned with the pointer at a window pixel: positive notches away from the
+// player.
+struct WheelEvent {
+  glm::vec2 at{0.0f};
+  float notches = 0.0f;
 };
 
 // A key going down or up, by its lower-case name ("a", "space", "return", "backspace").
@@ -43,6 +52,7 @@ struct WindowInput {
   bool quit = false;
   std::vector<WindowKey> keys;
   std::vector<PointerEvent> pointer;
+  std::vector<WheelEvent> wheel;
   std::vector<KeyChange> keyChanges;
   // Typing in the order it came: text (what an input method composed included), backspace and
   // return.

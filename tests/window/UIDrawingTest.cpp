@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "tests/window/DrawnUi.h"
 
@@ -149,6 +150,34 @@ TEST_F(UIDrawing, FillDepthAndAlphaDecideWhatShows) {
   EXPECT_FALSE(Near(at(0.6f), {255, 0, 0}));
   EXPECT_TRUE(Near(frame.At(screen.RectOf(front).centre()), {0, 0, 255}));
   EXPECT_FALSE(Near(frame.At(screen.RectOf(clear).centre()), {255, 255, 255}, 60.0f));
+}
+
+// A list's rows show only inside its view: the row that straddles the view's edge is cut at it
+// (label and sprite alike), and nothing of the rows below is drawn.
+TEST_F(UIDrawing, AScrollViewDrawsNothingOutsideItsView) {
+  Object& list = Make("List", {0, 0});
+  list.AddComponent<ui::UIScrollView>()->SetView({400, 300});
+  for (int i = 0; i < 6; ++i) {
+    Object& row = Make("Row" + std::to_string(i), {0, 100.0f - 100.0f * i}, &list);
+    auto& sprite = *row.AddComponent<ui::UISprite>();
+    sprite.SetSize({400, 100});
+    sprite.SetColor({0.9f, 0.9f, 0.9f, 1.0f});
+  }
+  // Straddling the top edge at y 150: a label as tall as two rows.
+  auto& tall = *Make("Tall", {0, 150}, &list).AddComponent<ui::UILabel>();
+  tall.SetText("HH");
+  tall.SetFontSize(200);
+  tall.SetSize({400, 200});
+  tall.SetColor({1, 1, 1, 1});
+
+  const Frame frame = Draw();
+  // The view is 200 by 150 pixels around the window's centre.
+  const PixelRect inside{{220, 165}, {420, 315}};
+  const PixelRect above{{220, 0}, {420, 165}};
+  const PixelRect below{{220, 315}, {420, 480}};
+  EXPECT_EQ(frame.Count(inside, Frame::Bright), 200 * 150);
+  EXPECT_EQ(frame.Count(above, Frame::Bright), 0);
+  EXPECT_EQ(frame.Count(below, Frame::Bright), 0);
 }
 
 }  // namespace

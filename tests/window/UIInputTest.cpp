@@ -13,6 +13,7 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIModal.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/window/UIInputFeed.h"
 #include "engine/window/WindowDevice.h"
 #include "tests/window/DrawnUi.h"
@@ -180,6 +181,50 @@ TEST_F(UIInputFromEvents, KeysReachTheKeyboardStateAndFocusReachesTheDevice) {
   EXPECT_TRUE(keyboard->IsHeld("space"));
   EXPECT_FALSE(focus);
   EXPECT_EQ(changes, 1);
+}
+
+// A press that moves drags the list it began in and clicks nothing; the wheel scrolls the list
+// under the pointer; neither moves it past its content.
+TEST_F(UIInputFromEvents, DragAndWheelScrollTheListUnderThePointer) {
+  Object& list = Make("List", {0, 0});
+  auto& scroll = *list.AddComponent<ui::UIScrollView>();
+  scroll.SetView({400, 200});
+  for (int i = 0; i < 6; ++i) MakeButton("Row" + std::to_string(i), {0, 60.0f - 80.0f * i}, &list);
+  const glm::vec2 start = CentreOf(*list.child(0));
+  auto mouse = [&](Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = static_cast<int>(at.x);
+      e.motion.y = static_cast<int>(at.y);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<int>(at.x);
+      e.button.y = static_cast<int>(at.y);
+    }
+    Push(e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, start);
+  mouse(SDL_MOUSEMOTION, start + glm::vec2(0, -30));  // up 30 pixels: 60 units
+  mouse(SDL_MOUSEMOTION, start + glm::vec2(0, -50));
+  mouse(SDL_MOUSEBUTTONUP, start + glm::vec2(0, -50));
+  Deliver();
+  EXPECT_EQ(scroll.offset(), glm::vec2(0, 100));
+  EXPECT_EQ(clicks, 0) << "a drag is no click";
+
+  // The wheel at the list's centre: the rows span 100 down to -380, so a view of 200 (from 100 to
+  // -100) shows the last one with the content up 280, and three notches back take 180 of that.
+  for (const int notches : {-5, 3}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.mouseX = 320;
+    e.wheel.mouseY = 240;
+    Push(e);
+    Deliver();
+    EXPECT_EQ(scroll.offset(), glm::vec2(0, notches < 0 ? 280 : 100)) << notches;
+  }
 }
 
 }  // namespace
