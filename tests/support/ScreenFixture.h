@@ -68,6 +68,26 @@ class ScreenTest : public server::MenusTest {
     return screen.Shown();
   }
 
+  // A throwaway account past the tutorial with money and refreshes to spend, registered and
+  // logged in by clicks: the main menu shows.
+  bool SignInByClicks(const std::string& name, int gold = 5000, int gems = 500,
+                      int refreshTimes = 10) {
+    if (!RegisterByClicks(name, "pw")) return false;
+    const auto account = store.FindByName(name);
+    if (!account) return false;
+    auto user = store.LoadUser(account->userId);
+    if (!user) return false;
+    user->Gold = gold;
+    user->Gem = gems;
+    user->RefreshTimes = refreshTimes;
+    user->IsInTutorial = false;
+    if (!store.SaveUser(*user)) return false;
+    if (!Click("Login") || !shell->isPeerHasUser) return false;
+    userId = players->user->ID;
+    screen.On("UI_main_menu");
+    return screen.Shown();
+  }
+
   // Error lines written since the last Clear, as one text for a failing assertion.
   std::string Errors() const {
     std::string errors;
