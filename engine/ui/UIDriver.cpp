@@ -74,8 +74,11 @@ bool UIDriver::Reachable(Object& target, std::string_view action) {
 
 bool UIDriver::Click(std::string_view path) {
   Object* target = Require(path, "click");
-  if (!target || !Reachable(*target, "click")) return false;
-  return UIInputRouter::Click(*target);
+  return target && Click(*target);
+}
+
+bool UIDriver::Click(Object& target) {
+  return Reachable(target, "click") && UIInputRouter::Click(target);
 }
 
 bool UIDriver::Press(std::string_view path) {

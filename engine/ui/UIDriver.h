@@ -31,6 +31,8 @@ class UIDriver {
   explicit UIDriver(World& world, Reporter reporter = {});
 
   bool Click(std::string_view path);
+  // The same for an object found otherwise (one row of a list whose rows share their names).
+  bool Click(Object& target);
   // Presses down (and keeps it down) on an event listener or button; Release lets go.
   bool Press(std::string_view path);
   bool Release(std::string_view path);

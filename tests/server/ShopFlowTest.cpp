@@ -16,6 +16,7 @@
 #include "game/shell/ShopManager.h"
 #include "game/shell/UIHandbookManager.h"
 #include "game/shell/UIShopManager.h"
+#include "support/ScreenFixture.h"
 
 namespace kestrom::server {
 namespace {
@@ -104,23 +105,6 @@ TEST_F(ShopFlowTest, ABrokenEnterReplyStoresNothing) {
   }
 }
 
-TEST_F(ShopFlowTest, TheThirdPartOfTheFullListIsBoughtByItsPosition) {
-  ASSERT_TRUE(EnterShop());
-  const ShopPart third = shop->allPart[2];
-  const std::size_t items = Items();
-  screen->BuyPart(2);
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && Items() > items; }));
-  EXPECT_EQ(LastArrival().operationCode, static_cast<int>(kBuyPartOperation));
-  EXPECT_EQ(SentInt(ParameterCode::BuyPartID), 2);
-  EXPECT_EQ(screen->NumBuyItem, 1);
-  EXPECT_EQ(players->user->Gold, 5000 - third.Price);
-  EXPECT_EQ(ServerUser().Gold, 5000 - third.Price);
-  const InventoryItemDB added = store.LoadItems(userId).back();
-  EXPECT_EQ(added.InventoryType, third.Type);
-  EXPECT_EQ(added.InventoryID, third.ItemID);
-  EXPECT_TRUE(Shown(screen->partGetPanel));
-}
-
 TEST_F(ShopFlowTest, ACardFromTheFullListLeavesTheOfferOneFromTheOfferReplacesIt) {
   ASSERT_TRUE(EnterShop());
   const auto offer = shop->AIList;
@@ -134,46 +118,6 @@ TEST_F(ShopFlowTest, ACardFromTheFullListLeavesTheOfferOneFromTheOfferReplacesIt
   EXPECT_TRUE(shop->AIList[1].Sold);
   EXPECT_FALSE(offer[1].Sold);
   EXPECT_EQ(players->user->Gold, 5000 - shop->allAIPart[0].Price - offer[1].Price);
-}
-
-TEST_F(ShopFlowTest, APlanIsPaidInGemsAndMarkedSold) {
-  ASSERT_TRUE(EnterShop());
-  const TempShopPlan plan = shop->planList[0];
-  screen->BuyPlan(0);
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && shop->planList[0].Sold; }));
-  EXPECT_EQ(players->user->Gem, 500 - plan.Price);
-  EXPECT_EQ(players->user->Gold, 5000);
-  EXPECT_EQ(store.LoadItems(userId).back().InventoryType,
-            static_cast<int>(InventoryTypeCode::Plan));
-  // A sold plan is refused by the server too.
-  auto& again = Find<BuyPlanRequest>();
-  again.buyPlanID = 0;
-  ASSERT_TRUE(Send(again));
-  EXPECT_EQ(ServerUser().Gem, 500 - plan.Price);
-}
-
-TEST_F(ShopFlowTest, LeavingReloadsTheBagWhateverTheCode) {
-  ASSERT_TRUE(EnterShop());
-  auto& bag = Find<BagManager>();
-  const int loaded = static_cast<int>(store.LoadItems(userId).size());
-  bag.bagListCount = 0;
-  Fail(OperationCode::ExitShop, 1);
-  ASSERT_TRUE(Send(Find<ExitShopRequest>()));
-  EXPECT_EQ(bag.bagListCount, loaded);
-  EXPECT_TRUE(Shown(shell->UI_shop));
-  EXPECT_EQ(LabelText(shell->infoLabel), "未能取得道具信息");
-  ASSERT_TRUE(Send(Find<ExitShopRequest>()));
-  EXPECT_FALSE(Shown(shell->UI_shop));
-  EXPECT_TRUE(Shown(shell->UI_main_menu));
-}
-
-TEST_F(ShopFlowTest, TheRefreshIsPaidInGemsAndRebuildsThePlanTab) {
-  ASSERT_TRUE(EnterShop());
-  const auto plans = shop->planList;
-  screen->RefreshShop();
-  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && shop->planList != plans; }));
-  EXPECT_EQ(players->user->Gem, 300);
-  EXPECT_TRUE(Shown(screen->panelPlan));
 }
 
 // The screen's guards: money equal to the price is enough, one short is not; the bag's cap
@@ -237,6 +181,78 @@ TEST_F(ShopFlowTest, TheHandbookListsEveryPlanAndSelectsPlanZero) {
   ASSERT_TRUE(Send(Find<EnterHandbookRequest>()));
   EXPECT_FALSE(handbook.list.empty()) << "the list is stored whatever the code";
   EXPECT_FALSE(Shown(shell->UI_Handbook));
+}
+
+// The shop as a player meets it: signed in by clicks, opened from the main menu's button,
+// bought from by the rows' buttons.
+class ShopScreenTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SignInByClicks("buyer", 5000, 500));
+    ASSERT_TRUE(Open({"UI_shop", "UI_main_menu", "Shop"}));
+    shop = &Find<ShopManager>();
+    screen = &Find<UIShopManager>();
+  }
+  std::size_t Items() { return store.LoadItems(userId).size(); }
+
+  ShopManager* shop = nullptr;
+  UIShopManager* screen = nullptr;
+  testing::ScreenDriver& ui = testing::ScreenTest::screen;
+};
+
+TEST_F(ShopScreenTest, TheThirdPartOfTheFullListIsBoughtByItsPosition) {
+  const ShopPart third = shop->allPart[2];
+  const std::size_t items = Items();
+  ASSERT_TRUE(ui.ClickRow("Panels/PanelPart", 2, "Buy"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && Items() > items; }));
+  EXPECT_EQ(LastArrival().operationCode, static_cast<int>(kBuyPartOperation));
+  EXPECT_EQ(SentInt(ParameterCode::BuyPartID), 2);
+  EXPECT_EQ(screen->NumBuyItem, 1);
+  EXPECT_EQ(players->user->Gold, 5000 - third.Price);
+  EXPECT_EQ(ServerUser().Gold, 5000 - third.Price);
+  const InventoryItemDB added = store.LoadItems(userId).back();
+  EXPECT_EQ(added.InventoryType, third.Type);
+  EXPECT_EQ(added.InventoryID, third.ItemID);
+  EXPECT_TRUE(Shown(screen->partGetPanel));
+}
+
+TEST_F(ShopScreenTest, APlanIsPaidInGemsAndMarkedSold) {
+  const TempShopPlan plan = shop->planList[0];
+  ASSERT_TRUE(Click("Tabs/ButtonMake"));
+  ASSERT_TRUE(ui.ClickRow("Panels/PanelPlan", 0, "Buy"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && shop->planList[0].Sold; }));
+  EXPECT_EQ(players->user->Gem, 500 - plan.Price);
+  EXPECT_EQ(players->user->Gold, 5000);
+  EXPECT_EQ(store.LoadItems(userId).back().InventoryType,
+            static_cast<int>(InventoryTypeCode::Plan));
+  // A sold plan is refused by the server too.
+  auto& again = Find<BuyPlanRequest>();
+  again.buyPlanID = 0;
+  ASSERT_TRUE(Send(again));
+  EXPECT_EQ(ServerUser().Gem, 500 - plan.Price);
+}
+
+TEST_F(ShopScreenTest, LeavingReloadsTheBagWhateverTheCode) {
+  auto& bag = Find<BagManager>();
+  const int loaded = static_cast<int>(store.LoadItems(userId).size());
+  bag.bagListCount = 0;
+  Fail(OperationCode::ExitShop, 1);
+  ASSERT_TRUE(Click("Exit"));
+  EXPECT_EQ(bag.bagListCount, loaded);
+  EXPECT_TRUE(Shown(shell->UI_shop));
+  EXPECT_EQ(LabelText(shell->infoLabel), "未能取得道具信息");
+  ASSERT_TRUE(Click("Exit"));
+  EXPECT_FALSE(Shown(shell->UI_shop));
+  EXPECT_TRUE(Shown(shell->UI_main_menu));
+}
+
+TEST_F(ShopScreenTest, TheRefreshIsPaidInGemsAndRebuildsThePlanTab) {
+  const auto plans = shop->planList;
+  ASSERT_TRUE(Click("ButtonRefresh"));
+  ASSERT_TRUE(Click("PanelRefreshShop/Confirm"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading) && shop->planList != plans; }));
+  EXPECT_EQ(players->user->Gem, 300);
+  EXPECT_TRUE(Shown(screen->panelPlan));
 }
 
 }  // namespace

@@ -20,6 +20,18 @@ std::string ScreenDriver::Full(std::string_view relative) const {
   return path;
 }
 
+bool ScreenDriver::ClickRow(std::string_view list, std::size_t index, std::string_view button) {
+  engine::Object* holder = Find(list);
+  engine::Object* row = holder ? holder->child(index) : nullptr;
+  engine::Object* target = row ? row->FindChild(button) : nullptr;
+  if (!target) {
+    ADD_FAILURE() << "cannot click \"" << button << "\" of row " << index << " of \"" << Full(list)
+                  << "\": no such row or button";
+    return false;
+  }
+  return ui_.Click(*target);
+}
+
 bool ScreenDriver::TypeOver(std::string_view path, std::string_view text) {
   if (engine::Object* field = Find(path)) {
     if (auto* input = field->GetComponent<engine::ui::UIInput>()) input->SetValue("");

@@ -27,6 +27,8 @@ class ScreenDriver {
   std::string Full(std::string_view relative) const;
 
   bool Click(std::string_view path) { return ui_.Click(Full(path)); }
+  // Row `index` of the list at `list` (rows share their names), then `button` inside that row.
+  bool ClickRow(std::string_view list, std::size_t index, std::string_view button);
   bool Type(std::string_view path, std::string_view text) { return ui_.Type(Full(path), text); }
   // Clears the field first, as a player selecting its whole text and typing over it.
   bool TypeOver(std::string_view path, std::string_view text);
