@@ -42,11 +42,12 @@ const ScreenCase kScreens[] = {
     {"UI_NeedUpdate", true, {"UI_NeedUpdate", "", "", "OpenNeedUpdateUI"}},
 };
 
-// One scene, server and account per press, so no press sees what an earlier one left.
+// One scene, server and account per press, so no press sees what an earlier one left. Names
+// stay short: the form takes at most seven characters.
 class FreshScreen : public ScreenTest {
  public:
   bool Reach(const ScreenCase& c, int account) {
-    if (c.signedIn && !SignInByClicks("tester" + std::to_string(account))) return false;
+    if (c.signedIn && !SignInByClicks("p" + std::to_string(account))) return false;
     if (!c.signedIn && !SettleUntil([&] { return Connected(); })) return false;
     if (*c.entry.from || *c.entry.operation) return Open(c.entry);
     screen.On(c.root);
