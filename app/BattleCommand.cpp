@@ -9,11 +9,10 @@
 #include "app/DataFolderOption.h"
 #include "app/DecimalText.h"
 #include "app/RobotSource.h"
-#include "app/WindowedBattle.h"
+#include "app/WindowModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
-#include "engine/window/Window.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/shell/BattleSession.h"
 
@@ -130,14 +129,14 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   const std::string dataDir = ChooseDataFolder(options.data, builtInData).string();
   if (const std::string problem = DataFolderProblem(dataDir); !problem.empty())
     return Fail(problem);
-  std::unique_ptr<engine::window::Window> window;
+  std::unique_ptr<DrawnBattle> window;
   std::string why;
   if (WantsDrawing(options)) {
-    window = OpenBattleWindow(options, &why);
+    window = OpenDrawnBattle(options, &why);
     if (!window) return Fail(why);
   }
   BattleSession session(dataDir, options.seed,
-                        window ? WindowDeviceSetup(*window) : BattleSession::DeviceSetup{});
+                        window ? window->DeviceSetup() : BattleSession::DeviceSetup{});
   if (!session.ready(&why)) return Fail(why);
   if (const std::string problem = SceneObjectsProblem(session.world()); !problem.empty())
     return Fail(problem);
@@ -182,7 +181,7 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
 
   BattleOutcome outcome;
   if (window) {
-    if (!RunDrawnBattle(*window, session, options, dataDir, outcome, &why)) return Fail(why);
+    if (!window->Run(session, options, dataDir, outcome, &why)) return Fail(why);
   } else {
     outcome = session.Run(options.maxSeconds);
   }

@@ -23,22 +23,29 @@ constexpr auto kResultShown = std::chrono::seconds(3);
 
 }  // namespace
 
-std::unique_ptr<engine::window::Window> OpenBattleWindow(const BattleOptions& options,
-                                                         std::string* why) {
+WindowedBattle::WindowedBattle(std::unique_ptr<engine::window::Window> window)
+    : window_(std::move(window)) {}
+
+WindowedBattle::~WindowedBattle() = default;
+
+std::unique_ptr<DrawnBattle> WindowedBattle::Open(const BattleOptions& options, std::string* why) {
   engine::window::WindowOptions windowOptions;
   windowOptions.hidden = !options.window;
-  return engine::window::Window::Open(windowOptions, why);
+  std::unique_ptr<engine::window::Window> window = engine::window::Window::Open(windowOptions, why);
+  if (!window) return nullptr;
+  return std::make_unique<WindowedBattle>(std::move(window));
 }
 
-BattleSession::DeviceSetup WindowDeviceSetup(engine::window::Window& window) {
-  return [&window](engine::World& world) {
+BattleSession::DeviceSetup WindowedBattle::DeviceSetup() {
+  return [&window = *window_](engine::World& world) {
     world.AddServiceAs<engine::Device, engine::window::WindowDevice>(window);
   };
 }
 
-bool RunDrawnBattle(engine::window::Window& window, BattleSession& session,
-                    const BattleOptions& options, const std::filesystem::path& dataDir,
-                    BattleOutcome& outcome, std::string* why) {
+bool WindowedBattle::Run(BattleSession& session, const BattleOptions& options,
+                         const std::filesystem::path& dataDir, BattleOutcome& outcome,
+                         std::string* why) {
+  engine::window::Window& window = *window_;
   auto* device =
       dynamic_cast<engine::window::WindowDevice*>(session.world().GetService<engine::Device>());
   auto view = engine::window::WorldView::Create(dataDir / "ui", why);
@@ -112,3 +119,9 @@ bool RunDrawnBattle(engine::window::Window& window, BattleSession& session,
 }
 
 }  // namespace kestrom
+
+// The entry point the battle command looks up when it loads this module.
+extern "C" __attribute__((visibility("default"))) std::unique_ptr<kestrom::DrawnBattle>
+KestromOpenDrawnBattle(const kestrom::BattleOptions& options, std::string* why) {
+  return kestrom::WindowedBattle::Open(options, why);
+}

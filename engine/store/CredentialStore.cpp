@@ -1,11 +1,52 @@
 #include "engine/store/CredentialStore.h"
 
+#include <dlfcn.h>
 #include <libsecret/secret.h>
 
 #include "engine/core/Log.h"
 
 namespace engine::store {
 namespace {
+
+// libsecret, and the GLib under it, is opened on the first use of the store: a program that
+// never remembers a password (a headless battle, the server) never maps the desktop's libraries.
+// It stays open for the life of the process, as GLib expects.
+struct SecretLibrary {
+  decltype(&secret_password_store_sync) store = nullptr;
+  decltype(&secret_password_lookup_sync) lookup = nullptr;
+  decltype(&secret_password_clear_sync) clear = nullptr;
+  decltype(&secret_password_free) free = nullptr;
+  decltype(&g_error_free) freeError = nullptr;
+
+  bool loaded() const { return store && lookup && clear && free && freeError; }
+};
+
+constexpr const char* kSecretLibraryFile = "libsecret-1.so.0";
+
+template <typename Function>
+void Resolve(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+const SecretLibrary* Secret() {
+  static const SecretLibrary library = [] {
+    SecretLibrary found;
+    void* handle = dlopen(kSecretLibraryFile, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return found;
+    Resolve(handle, "secret_password_store_sync", found.store);
+    Resolve(handle, "secret_password_lookup_sync", found.lookup);
+    Resolve(handle, "secret_password_clear_sync", found.clear);
+    Resolve(handle, "secret_password_free", found.free);
+    Resolve(handle, "g_error_free", found.freeError);
+    return found;
+  }();
+  if (!library.loaded()) {
+    LogWarning("credentials: the desktop's credential library {} cannot be opened",
+               kSecretLibraryFile);
+    return nullptr;
+  }
+  return &library;
+}
 
 const SecretSchema* Schema() {
   static const SecretSchema schema = {
@@ -24,10 +65,10 @@ const SecretSchema* Schema() {
 }
 
 // Logs why the store did not answer; the error text of libsecret holds no secret.
-void Report(std::string_view what, GError* error) {
+void Report(const SecretLibrary& secret, std::string_view what, GError* error) {
   if (error == nullptr) return;
   LogWarning("credentials: cannot {}: {}", what, error->message);
-  g_error_free(error);
+  secret.freeError(error);
 }
 
 // A copy that is wiped when it goes, for the password handed to libsecret.
@@ -47,34 +88,39 @@ class WipedText {
 }  // namespace
 
 bool SecretServiceStore::Remember(std::string_view account, std::string_view password) {
+  const SecretLibrary* library = Secret();
+  if (library == nullptr) return false;
   const std::string name(account);
   const WipedText secret(password);
   GError* error = nullptr;
   const gboolean stored =
-      secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Kestrom password",
-                                 secret.c_str(), nullptr, &error, "account", name.c_str(), nullptr);
-  Report("remember the password", error);
+      library->store(Schema(), SECRET_COLLECTION_DEFAULT, "Kestrom password", secret.c_str(),
+                     nullptr, &error, "account", name.c_str(), nullptr);
+  Report(*library, "remember the password", error);
   return stored == TRUE;
 }
 
 std::optional<std::string> SecretServiceStore::Recall(std::string_view account) {
+  const SecretLibrary* library = Secret();
+  if (library == nullptr) return std::nullopt;
   const std::string name(account);
   GError* error = nullptr;
-  gchar* found =
-      secret_password_lookup_sync(Schema(), nullptr, &error, "account", name.c_str(), nullptr);
-  Report("read the password", error);
+  gchar* found = library->lookup(Schema(), nullptr, &error, "account", name.c_str(), nullptr);
+  Report(*library, "read the password", error);
   if (found == nullptr) return std::nullopt;
   std::string password(found);
-  secret_password_free(found);  // wipes the copy of libsecret
+  library->free(found);  // wipes the copy of libsecret
   return password;
 }
 
 bool SecretServiceStore::Forget(std::string_view account) {
+  const SecretLibrary* library = Secret();
+  if (library == nullptr) return false;
   const std::string name(account);
   GError* error = nullptr;
-  secret_password_clear_sync(Schema(), nullptr, &error, "account", name.c_str(), nullptr);
+  library->clear(Schema(), nullptr, &error, "account", name.c_str(), nullptr);
   const bool answered = error == nullptr;
-  Report("forget the password", error);
+  Report(*library, "forget the password", error);
   return answered;
 }
 

@@ -84,6 +84,18 @@ TEST(BattleCommandTest, DrawingWithoutADisplayIsRefusedWithAHint) {
   }
 }
 
+// A headless battle pays for what it runs: the window's, the sound server's, the desktop's and
+// the keyring's libraries stay unloaded (the loader lists every object it maps under LD_DEBUG).
+TEST(BattleCommandTest, AHeadlessBattleMapsNoWindowOrDesktopLibrary) {
+  const Finished run = Kestrom("battle --json --max-seconds 1", true, "LD_DEBUG=files");
+  EXPECT_EQ(run.status, 3) << run.out;
+  ASSERT_NE(run.out.find("file=libc.so"), std::string::npos) << "the loader listed nothing";
+  for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libglib",
+                              "libgio", "libsecret", "libepoxy", "kestrom-window"}) {
+    EXPECT_EQ(run.out.find(library), std::string::npos) << library << " was mapped";
+  }
+}
+
 TEST(BattleCommandTest, ReachingTheBoundWithoutAVerdictIsUnfinished) {
   const Finished run = Kestrom("battle --json --max-seconds 2");
   EXPECT_EQ(run.status, 3);
