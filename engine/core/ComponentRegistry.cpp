@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
@@ -37,9 +38,37 @@ const OperationInfo* ComponentInfo::Operation(std::string_view operationName) co
   return it == operations.end() ? nullptr : &it->second;
 }
 
+// The linker gathers every class's record into the section and marks its bounds.
+extern "C" {
+extern const ComponentRecord* const __start_kestrom_components[] __attribute__((weak));
+extern const ComponentRecord* const __stop_kestrom_components[] __attribute__((weak));
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
   static ComponentRegistry registry;
   return registry;
+}
+
+ComponentRegistry::ComponentRegistry() {
+  for (const ComponentRecord* const* entry = __start_kestrom_components;
+       entry != __stop_kestrom_components; ++entry) {
+    const ComponentRecord* record = *entry;
+    ComponentInfo info;
+    info.name = record->name;
+    info.type = *record->type;
+    info.hooks = record->hooks;
+    info.create = record->create;
+    info.describe = record->describe;
+    if (!byType_.count(info.type)) Add(std::move(info));
+  }
+}
+
+const ComponentInfo* ComponentRegistry::Described(ComponentInfo* info) {
+  if (info != nullptr && info->describe != nullptr) {
+    void (*describe)(ComponentInfo&) = std::exchange(info->describe, nullptr);
+    describe(*info);
+  }
+  return info;
 }
 
 ComponentInfo& ComponentRegistry::Add(ComponentInfo info) {
@@ -71,7 +100,7 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 const ComponentInfo* ComponentRegistry::FindType(const std::type_info& type) const {
   auto it = byType_.find(type);
-  if (it != byType_.end()) return it->second;
+  if (it != byType_.end()) return Described(it->second);
   LogError("component class {} is not registered: its source needs KESTROM_REGISTER_COMPONENT",
            ReadableTypeName(type));
   return nullptr;
@@ -79,7 +108,7 @@ const ComponentInfo* ComponentRegistry::FindType(const std::type_info& type) con
 
 const ComponentInfo* ComponentRegistry::Find(std::string_view name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second.get();
+  return it == byName_.end() ? nullptr : Described(it->second.get());
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {

@@ -56,6 +56,9 @@ struct ComponentInfo {
   std::vector<FieldInfo> fields;
   std::map<std::string, OperationInfo, std::less<>> operations;
   std::vector<BindingInfo> bindings;
+  // Fills `fields`, `operations` and `bindings` from the class's Describe; the registry runs it
+  // once, when the class is first looked up, and clears it.
+  void (*describe)(ComponentInfo&) = nullptr;
 
   const FieldInfo* Field(std::string_view fieldName) const;
   const OperationInfo* Operation(std::string_view operationName) const;
@@ -65,6 +68,40 @@ struct ComponentInfo {
 // include: the field codecs there need the whole JSON library, component headers do not.
 template <typename T>
 class ComponentDescriptor;
+
+// Which per-frame hooks class T overrides.
+template <typename T>
+constexpr unsigned HooksOf() {
+  // `&T::Update` names Component's own hook unless T (or a base between) declares one.
+  using Hook = void (Component::*)();
+  unsigned hooks = 0;
+  if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kHookFixedUpdate;
+  if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kHookUpdate;
+  if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kHookLateUpdate;
+  return hooks;
+}
+
+// A class's registration as constant data, which KESTROM_REGISTER_COMPONENT lists in the
+// program's section "kestrom_components". Registering thus runs no code at start-up, and a class
+// is described (its fields and operations) only when something first looks it up: a program
+// pays, in time and in pages of code touched, only for the classes it uses.
+struct ComponentRecord {
+  const char* name;
+  const std::type_info* type;
+  unsigned hooks;
+  std::unique_ptr<Component> (*create)();
+  void (*describe)(ComponentInfo&);
+
+  template <typename T>
+  static constexpr ComponentRecord Of(const char* name) {
+    return {name, &typeid(T), HooksOf<T>(),
+            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            [](ComponentInfo& info) {
+              ComponentDescriptor<T> descriptor(info);
+              T::Describe(descriptor);
+            }};
+  }
+};
 
 // Every component class registers once: its name, its fields and its named operations.
 class ComponentRegistry {
@@ -84,8 +121,10 @@ class ComponentRegistry {
   std::vector<std::string> Names() const;
 
  private:
+  ComponentRegistry();
   ComponentInfo& Add(ComponentInfo info);
   const ComponentInfo* FindType(const std::type_info& type) const;
+  static const ComponentInfo* Described(ComponentInfo* info);
 
   std::map<std::string, std::unique_ptr<ComponentInfo>, std::less<>> byName_;
   std::map<std::type_index, ComponentInfo*> byType_;
@@ -99,11 +138,7 @@ bool ComponentRegistry::Register(std::string name) {
   info.name = std::move(name);
   info.type = typeid(T);
   info.create = [] { return std::make_unique<T>(); };
-  // `&T::Update` names Component's own hook unless T (or a base between) declares one.
-  using Hook = void (Component::*)();
-  if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) info.hooks |= kHookFixedUpdate;
-  if (!std::is_same_v<decltype(&T::Update), Hook>) info.hooks |= kHookUpdate;
-  if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) info.hooks |= kHookLateUpdate;
+  info.hooks = HooksOf<T>();
   ComponentInfo& stored = Add(std::move(info));
   ComponentDescriptor<T> descriptor(stored);
   T::Describe(descriptor);
@@ -119,6 +154,10 @@ const ComponentInfo* ComponentRegistry::InfoFor() const {
 
 // Registers a component class under its own name; place it once in the class's source file,
 // which includes engine/core/ComponentDescriptor.h.
-#define KESTROM_REGISTER_COMPONENT(Type)                         \
-  [[maybe_unused]] static const bool kestrom_registered_##Type = \
-      ::engine::ComponentRegistry::Instance().Register<Type>(#Type)
+// The section holds pointers, one word each, so that the linker packs them without padding.
+#define KESTROM_REGISTER_COMPONENT(Type)                                                         \
+  static constexpr ::engine::ComponentRecord kestrom_record_##Type =                             \
+      ::engine::ComponentRecord::Of<Type>(#Type);                                                \
+  [[gnu::used,                                                                                   \
+    gnu::section("kestrom_components")]] static constinit const ::engine::ComponentRecord* const \
+      kestrom_registered_##Type = &kestrom_record_##Type
