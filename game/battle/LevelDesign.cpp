@@ -46,13 +46,21 @@ void LevelDesign::OnCreate() {
     engine::LogError("LevelDesign: no data folder to read the levels \"{}\" from", folder);
     return;
   }
-  LoadFolder(*path, TemplateLookup(world().GetService<engine::Resources>(),
+  ListFolder(*path, TemplateLookup(world().GetService<engine::Resources>(),
                                    world().FindComponent<DataBase>()));
 }
 
 bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLookup& templates) {
+  if (!ListFolder(path, templates)) return false;
+  while (!unread_.empty()) Read(unread_.begin()->first);
+  return true;
+}
+
+bool LevelDesign::ListFolder(const std::filesystem::path& path, const TemplateLookup& templates) {
   levelDesign.clear();
   unreadable.clear();
+  unread_.clear();
+  templates_ = templates;
   const auto files = engine::ListFiles(path, ".json");
   if (!files) return false;
   for (const auto& file : *files) {
@@ -63,30 +71,37 @@ bool LevelDesign::LoadFolder(const std::filesystem::path& path, const TemplateLo
       continue;
     }
     if (static_cast<std::size_t>(*index) >= levelDesign.size()) levelDesign.resize(*index + 1);
-    if (levelDesign[*index] || unreadable.count(*index)) {
+    if (!unread_.try_emplace(*index, file).second) {
       engine::LogError("level file {} gives level {} a second time; skipped", file.string(),
                        *index);
       continue;
     }
-    const engine::JsonRead read = engine::ReadDataFile(file);
-    if (!read.ok()) {
-      engine::LogError("level file {}: {}; level {} has no design", file.string(), read.error,
-                       *index);
-      unreadable[*index] = fmt::format("level file {}: {}", file.string(), read.error);
-      continue;
-    }
-    levelDesign[*index] =
-        ReadDataPlayer(read.value, templates, "level " + file.filename().string());
   }
   return true;
 }
 
+void LevelDesign::Read(long long index) const {
+  const auto pending = unread_.find(index);
+  if (pending == unread_.end()) return;
+  const std::filesystem::path file = pending->second;
+  unread_.erase(pending);
+  const engine::JsonRead read = engine::ReadDataFile(file);
+  if (!read.ok()) {
+    engine::LogError("level file {}: {}; level {} has no design", file.string(), read.error, index);
+    unreadable[index] = fmt::format("level file {}: {}", file.string(), read.error);
+    return;
+  }
+  levelDesign[index] = ReadDataPlayer(read.value, *templates_, "level " + file.filename().string());
+}
+
 DataPlayerPtr LevelDesign::Level(long long index) const {
   if (index < 0 || static_cast<unsigned long long>(index) >= levelDesign.size()) return nullptr;
+  Read(index);
   return levelDesign[index];
 }
 
 std::string LevelDesign::Problem(long long index) const {
+  Read(index);
   if (const auto it = unreadable.find(index); it != unreadable.end()) return it->second;
   return Level(index) ? std::string() : "no such level";
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,15 @@ class LevelDesign : public engine::Component {
 
   static void Describe(engine::ComponentDescriptor<LevelDesign>& d);
 
-  // Reads the level files of the data folder's `folder` when the world has a resource store.
+  // Lists the level files of the data folder's `folder` when the world has a resource store; a
+  // file is read when its level is first asked for, so a battle reads only the two it fights.
   void OnCreate() override;
 
-  // Replaces the designs with the level files of a folder; false when the folder cannot be read.
+  // Replaces the designs with the level files of a folder, all read now; false when the folder
+  // cannot be read.
   bool LoadFolder(const std::filesystem::path& path, const TemplateLookup& templates);
+  // As LoadFolder, leaving each file to be read on the first Level or Problem of its level.
+  bool ListFolder(const std::filesystem::path& path, const TemplateLookup& templates);
 
   // The design of a level, or null when there is none (no file, or a file that could not be read).
   DataPlayerPtr Level(long long index) const;
@@ -34,8 +39,15 @@ class LevelDesign : public engine::Component {
   std::string Problem(long long index) const;
 
   std::string folder = "levels";
-  std::vector<DataPlayerPtr> levelDesign;       // index N is level N; null where no design was read
-  std::map<long long, std::string> unreadable;  // level index to the reason its file was refused
+  // Index N is level N; null where no design was read (or, after ListFolder, not yet read).
+  mutable std::vector<DataPlayerPtr> levelDesign;
+  mutable std::map<long long, std::string> unreadable;  // level index to why its file was refused
+
+ private:
+  void Read(long long index) const;
+
+  std::optional<TemplateLookup> templates_;
+  mutable std::map<long long, std::filesystem::path> unread_;  // level index to its file
 };
 
 }  // namespace kestrom
