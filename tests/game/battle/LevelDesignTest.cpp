@@ -22,6 +22,8 @@ class LevelDesignTest : public ::testing::Test {
     fs::copy_file(fs::path(KESTROM_DATA_DIR) / "levels" / name, folder / name);
   }
 
+  void ExpectTheNumberedLevels(const engine::LogCapture& log);
+
   const fs::path folder =
       fs::temp_directory_path() / ("kestrom-levels-" + std::to_string(std::random_device{}()));
   DataSetTemplates data;
@@ -34,9 +36,32 @@ TEST_F(LevelDesignTest, ALevelsNumberComesFromItsFileName) {
   CopyLevel("Level_11.json");
   std::ofstream(folder / "Level_05.json") << "{ broken";
   std::ofstream(folder / "notes.json") << "{}";
-  engine::LogCapture log;
-  ASSERT_TRUE(levels.LoadFolder(folder, data.lookup));
+  // Read all at once, or each when first asked for, the levels are the same.
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "listed" : "loaded");
+    engine::LogCapture log;
+    ASSERT_TRUE(listed ? levels.ListFolder(folder, data.lookup)
+                       : levels.LoadFolder(folder, data.lookup));
+    ExpectTheNumberedLevels(log);
+  }
+}
 
+TEST_F(LevelDesignTest, AListedLevelIsReadOnceWhenFirstAskedFor) {
+  CopyLevel("Level_02.json");
+  std::ofstream(folder / "Level_05.json") << "{ broken";
+  engine::LogCapture log;
+  ASSERT_TRUE(levels.ListFolder(folder, data.lookup));
+  const DataPlayerPtr second = levels.Level(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(levels.Level(1), second) << "read once, then kept";
+  EXPECT_FALSE(log.Contains("Level_05.json", engine::LogLevel::Error))
+      << "a level nobody asked for is not read";
+  EXPECT_EQ(levels.Level(4), nullptr);
+  EXPECT_TRUE(log.Contains("Level_05.json: malformed JSON", engine::LogLevel::Error));
+  EXPECT_NE(levels.Problem(4).find("Level_05.json: malformed JSON"), std::string::npos);
+}
+
+void LevelDesignTest::ExpectTheNumberedLevels(const engine::LogCapture& log) {
   EXPECT_EQ(levels.Level(0), nullptr);
   EXPECT_EQ(levels.Problem(0), "no such level");
   ASSERT_NE(levels.Level(1), nullptr);
