@@ -237,6 +237,7 @@ void World::ActivationChanged(Object& object, bool nowActive) {
     }
   }
   for (Object* o : affected) {
+    if (nowActive && o->unstartedCount_ > 0) NoteUnstarted(*o);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (!c->created_) continue;
@@ -262,7 +263,9 @@ void World::Frame(double unscaledDelta) {
 }
 
 void World::NoteUnstarted(Object& object) {
-  if (object.listedUnstarted_) return;
+  // A hidden object waits off the list, so the start phase never walks the hidden menus:
+  // ActivationChanged lists it when it shows.
+  if (object.listedUnstarted_ || !object.activeInHierarchy()) return;
   object.listedUnstarted_ = true;
   // Mostly a new object, which is the newest: the insert is then an append.
   const auto at =
@@ -307,7 +310,7 @@ void World::RunStarts() {
   }
   startsRunning_ = false;
   std::erase_if(unstarted_, [](Object* o) {
-    if (o->unstartedCount_ > 0) return false;
+    if (o->unstartedCount_ > 0 && o->activeInHierarchy()) return false;
     o->listedUnstarted_ = false;
     return true;
   });

@@ -118,6 +118,68 @@ TEST_F(FrameLoopTest, AStartHookReachesLaterObjectsThisFrameAndEarlierOnesTheNex
   EXPECT_EQ(updates, (std::vector<std::string>{"earlier:update", "later:update"}));
 }
 
+std::vector<std::string> Starts() {
+  std::vector<std::string> starts;
+  for (const auto& e : Journal())
+    if (e.ends_with(":start")) starts.push_back(e);
+  return starts;
+}
+
+TEST_F(FrameLoopTest, ObjectsThatWaitedHiddenStartInCreationOrderTheFrameTheyShow) {
+  Object& panel = world.CreateObject("panel");
+  panel.SetActive(false);
+  Make("underPanel", "p", &panel);
+  Recorder& hidden = Make("hidden", "h");
+  hidden.object().SetActive(false);
+  Object& away = world.CreateObject("away");
+  away.SetActive(false);
+  Recorder& moved = Make("moved", "m");
+  moved.object().SetParent(&away);
+  world.Frame(0.02);
+  world.Frame(0.02);
+  EXPECT_TRUE(Starts().empty());
+  Make("fresh", "f");
+  moved.object().SetParent(nullptr);
+  hidden.object().SetActive(true);
+  panel.SetActive(true);
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"p:start", "h:start", "m:start", "f:start"}));
+  panel.SetActive(false);
+  panel.SetActive(true);
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_TRUE(Starts().empty()) << "a start runs once";
+}
+
+// At its start, shows another object.
+class StartShower : public Component {
+ public:
+  static void Describe(ComponentDescriptor<StartShower>&) {}
+  void Start() override {
+    if (Object* o = target.get()) o->SetActive(true);
+  }
+  ObjectHandle target;
+};
+KESTROM_REGISTER_COMPONENT(StartShower);
+
+TEST_F(FrameLoopTest, AnObjectShownByAStartHookStartsThisFrameWhenLaterAndTheNextWhenEarlier) {
+  Recorder& earlier = Make("earlier", "earlier");
+  earlier.object().SetActive(false);
+  Object& shower = world.CreateObject("shower");
+  Recorder& later = Make("later", "later");
+  later.object().SetActive(false);
+  world.Frame(0.02);
+  shower.AddComponent<StartShower>()->target = earlier.object().handle();
+  shower.AddComponent<StartShower>()->target = later.object().handle();
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(Starts(), std::vector<std::string>{"later:start"});
+  Journal().clear();
+  world.Frame(0.02);
+  EXPECT_EQ(Starts(), std::vector<std::string>{"earlier:start"});
+}
+
 TEST_F(FrameLoopTest, ADestroyedObjectLeavesEveryPhaseAndTheOthersKeepTheirOrder) {
   Make("a", "a");
   Recorder& b = Make("b", "b");
