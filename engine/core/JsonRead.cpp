@@ -1,13 +1,14 @@
 #include "engine/core/JsonRead.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
@@ -65,6 +66,43 @@ JsonRead ReadJsonText(std::string_view text) {
   }
 }
 
+namespace {
+
+// The file's bytes, read straight into one buffer of its size: no stream buffers, no second
+// copy. Null, with the reason, when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* why) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = fmt::format("cannot be opened ({})", std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string text;
+  // One byte more than the size, so that the end shows without growing the buffer.
+  text.resize(::fstat(fd, &info) == 0 && info.st_size > 0
+                  ? static_cast<std::size_t>(info.st_size) + 1
+                  : 4096);
+  std::size_t filled = 0;
+  bool failed = false;
+  for (;;) {
+    if (filled == text.size()) text.resize(text.size() * 2);  // it grew while being read
+    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    failed = got < 0;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  if (failed) {
+    *why = "cannot be read";
+    return std::nullopt;
+  }
+  text.resize(filled);
+  return text;
+}
+
+}  // namespace
+
 JsonRead ReadJsonFile(const std::filesystem::path& file) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(file, error);
@@ -73,12 +111,10 @@ JsonRead ReadJsonFile(const std::filesystem::path& file) {
     return {{}, "does not exist", true};
   if (error) return {{}, fmt::format("cannot be read ({})", error.message())};
   if (!std::filesystem::is_regular_file(status)) return {{}, "is not a regular file"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {{}, fmt::format("cannot be opened ({})", std::strerror(errno))};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {{}, "cannot be read"};
-  return ReadJsonText(text.str());
+  std::string why;
+  const std::optional<std::string> text = ReadWholeFile(file, &why);
+  if (!text) return {{}, why};
+  return ReadJsonText(*text);
 }
 
 }  // namespace engine
