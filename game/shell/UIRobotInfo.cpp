@@ -5,8 +5,10 @@
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UIAlphaTween.h"
+#include "engine/ui/UILabel.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/DelayedNames.h"
 #include "game/common/LocalText.h"
@@ -111,12 +113,28 @@ void UIRobotInfo::DisableRightEnHint() {
 
 void UIRobotInfo::DistanceInfo(float dis) {
   Show(distance, true);
-  SetLabelText(distanceInfo, LocalText(world(), "UI_Battle_Distance_Info", {OneDecimal(dis)}));
+  ShowDistance(distanceInfo, "UI_Battle_Distance_Info", dis, shownDistance_);
 }
 
 void UIRobotInfo::DistanceWallInfo(float dis) {
-  SetLabelText(distanceWallInfo,
-               LocalText(world(), "UI_Battle_Wall_Distance_Info", {OneDecimal(dis)}));
+  ShowDistance(distanceWallInfo, "UI_Battle_Wall_Distance_Info", dis, shownWallDistance_);
+}
+
+void UIRobotInfo::ShowDistance(const engine::ObjectHandle& label, std::string_view key, float dis,
+                               ShownDistance& shown) {
+  std::string number = OneDecimal(dis);
+  const auto* localization = world().GetService<engine::ui::Localization>();
+  const std::string_view language = localization ? localization->language() : std::string_view();
+  const engine::Object* holder = label.get();
+  const auto* widget = holder ? holder->GetComponent<engine::ui::UILabel>() : nullptr;
+  if (widget && number == shown.number && language == shown.language &&
+      widget->text() == shown.text) {
+    return;
+  }
+  shown.text = LocalText(world(), key, {number});
+  shown.number = std::move(number);
+  shown.language = std::string(language);
+  SetLabelText(label, shown.text);
 }
 
 }  // namespace kestrom

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,6 +49,21 @@ class UIRobotInfo : public engine::Component {
 
  private:
   void ShowEnergyHint(engine::ObjectHandle& hint, bool& isOn, const char* disableOperation);
+
+ private:
+  // What a distance label was last given: the distances move a little every frame, but the
+  // number shown seldom changes, so the line is localized and formatted again only when that
+  // number or the language changes, or when something else wrote the label.
+  struct ShownDistance {
+    std::string number;
+    std::string language;
+    std::string text;
+  };
+  void ShowDistance(const engine::ObjectHandle& label, std::string_view key, float dis,
+                    ShownDistance& shown);
+
+  ShownDistance shownDistance_;
+  ShownDistance shownWallDistance_;
 };
 
 }  // namespace kestrom

@@ -37,6 +37,30 @@ TEST_F(RobotPanelTest, DistancesAreWrittenWithOneDecimal) {
   EXPECT_TRUE(info.distance->activeSelf());
 }
 
+// The line is formatted again only when it would read differently: another number shown, another
+// language, or a label that something else wrote meanwhile.
+TEST_F(RobotPanelTest, ADistanceLabelFollowsTheShownNumberTheLanguageAndOtherWriters) {
+  localization.LoadText(R"({"languages": ["English", "Chinese"], "texts": {
+      "UI_Battle_Distance_Info": {"English": "Enemy distance: {0} m", "Chinese": "敌人距离：{0}米"},
+      "UI_Battle_Wall_Distance_Info": {"English": "Wall distance: {0} m", "Chinese": "墙壁距离：{0}米"}}})",
+                        "two-language table");
+  ASSERT_TRUE(localization.SetLanguage("English"));
+  UIRobotInfo& info = Info();
+  info.DistanceInfo(12.31f);
+  info.DistanceInfo(12.34f);
+  EXPECT_EQ(Text(info.distanceInfo), "Enemy distance: 12.3 m");
+  info.DistanceInfo(12.36f);
+  EXPECT_EQ(Text(info.distanceInfo), "Enemy distance: 12.4 m");
+  ASSERT_TRUE(localization.SetLanguage("Chinese"));
+  info.DistanceInfo(12.36f);
+  info.DistanceWallInfo(2.0f);
+  EXPECT_EQ(Text(info.distanceInfo), "敌人距离：12.4米");
+  EXPECT_EQ(Text(info.distanceWallInfo), "墙壁距离：2.0米");
+  info.distanceInfo->GetComponent<engine::ui::UILabel>()->SetText("");
+  info.DistanceInfo(12.36f);
+  EXPECT_EQ(Text(info.distanceInfo), "敌人距离：12.4米");
+}
+
 TEST_F(RobotPanelTest, AResetClearsEveryReadingAndShowsTheRuleIndicators) {
   UIRobotInfo& info = Info();
   info.SetLeftAmmo(0);
