@@ -253,7 +253,10 @@ TEST_F(LinkDefenceTest, AWrongPasswordFloodDoesNotStarveASignedInPlayer) {
     ASSERT_TRUE(bag);
     ++served;
   }
-  EXPECT_GE(served, 20);
+  // Were the hashes checked on the serving thread, the player's requests would queue behind all
+  // four and it would get one reply at most. How many more it gets depends on how fast this
+  // build serves a request beside a hash (a sanitized build serves far fewer), so the bar is low.
+  EXPECT_GE(served, 5);
   for (auto& guesser : flood) {
     EXPECT_EQ(guesser->replies().front().returnCode, static_cast<int>(ReturnCode::Failed));
   }
