@@ -1,23 +1,29 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "game/records/DataItemPlan.h"
 
 namespace kestrom {
 
 class BagManager;
+class DataBase;
 
-// The making screen, as far as its requests use it: the selected plan with its three materials
-// (found without taking one item twice), the make button, the made-part panel, the confirm
-// panel and the plan hint with its result on the preview robot. The plan grid and the part
-// tiles are not drawn yet.
+// The making screen: the owned plans as a grid, the selected one with its three material tiles
+// (greyed where the bag lacks one, each found without taking one item twice), the make button
+// usable only when all three are there, the confirm panel, the made-part panel and the plan
+// hint with its result on the preview robot.
 class UIPlanManager : public engine::Component {
  public:
   static void Describe(engine::ComponentDescriptor<UIPlanManager>& d);
 
-  // Selects the plan at bag position `id`; with no plans the make button goes away.
+  // Selects the plan at bag position `id`; with no plans the detail area gives way to `info`.
   void SelectPlan(int id);
+  void InitPlanBag();
   void AbleMakeButton();
   void DisableMakeButton();
   void OpenHintPanel();
@@ -32,23 +38,39 @@ class UIPlanManager : public engine::Component {
   void SetPlanDes();
   void CloseHintPlanPanel();
 
+  engine::ObjectHandle planListBag;
+  engine::ObjectHandle planView;  // carries UIItemMakePlan
+  engine::ObjectHandle part1;     // the material tiles, UIItemMakePart
+  engine::ObjectHandle part2;
+  engine::ObjectHandle part3;
   engine::ObjectHandle bagManager;
-  engine::ObjectHandle makeButton;
-  engine::ObjectHandle info;           // shown instead of the plan when there is none
-  engine::ObjectHandle hintPanel;      // the confirm panel
-  engine::ObjectHandle makeItemPanel;  // the part-made panel
-  engine::ObjectHandle planHintPanel;  // carries UIShopPlanHintPanel
-  engine::ObjectHandle playerReview;   // the preview robot
-
-  int selectedPlan = 0;  // bag position of the plan shown
+  engine::ObjectHandle itemDatabase;
+  int maxColumns = 3;
+  int padding = 10;
+  int width_plan = 140;
+  int height_plan = 240;
+  std::string planTemplate = "UIItemMakePlan";
+  std::optional<DataItemPlan> tempDataPlan;
+  int plan_id = 0;  // bag position of the plan shown
   // Material positions of the selected plan; -1 where the bag lacks one.
-  int material1 = -1;
-  int material2 = -1;
-  int material3 = -1;
-  bool canMake = false;
+  int part1_id = -1;
+  int part2_id = -1;
+  int part3_id = -1;
+  engine::ObjectHandle makeButton;
+  engine::ObjectHandle makeButtonLabel;  // carries the UILocalize of the button's text
+  engine::ObjectHandle info;             // shown instead of the plan when there is none
+  engine::ObjectHandle makeItemPanel;    // the part-made panel
+  engine::ObjectHandle planHintPanel;    // carries UIShopPlanHintPanel
+  engine::ObjectHandle playerReview;     // the preview robot
+  engine::ObjectHandle planHintButton;
+  engine::ObjectHandle panelMakePlanHint;  // the confirm panel
+  bool canMake = false;                    // all three materials found for plan_id
 
  private:
   BagManager* Bag() const;
+  const DataBase* Catalogue() const;
+  void FillDetail(const DataItemPlan& plan, const DataBase& catalogue);
+  void ShowMakeButton(bool usable);
 };
 
 }  // namespace kestrom
