@@ -47,6 +47,11 @@ GridCell GridPlace(int i, int columns, int padding, int width, int height) {
 
 namespace kestrom {
 
+void SetRowBlank(engine::Object& row) {
+  if (auto* collider = row.GetComponent<engine::ui::UICollider>()) collider->SetEnabled(false);
+  for (engine::Object* child : row.children()) SetRowBlank(*child);
+}
+
 void SetButtonUsable(const engine::ObjectHandle& button, bool usable) {
   engine::Object* object = button.get();
   if (!object) return;

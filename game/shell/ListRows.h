@@ -30,6 +30,9 @@ GridCell GridPlace(int i, int columns, int padding, int width, int height);
 
 namespace kestrom {
 
+// A blank row (its catalogue row has nothing to show) takes no click anywhere in it.
+void SetRowBlank(engine::Object& row);
+
 // A greyed-out button takes no presses: its look and its collider switch together.
 void SetButtonUsable(const engine::ObjectHandle& button, bool usable);
 // The sprite on `holder` shows `name` of `atlas` (an empty atlas keeps the sprite's own).

@@ -9,6 +9,8 @@
 #include "game/shell/PreviewRobot.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIItemHandbook.h"
+#include "game/shell/UIItemMakePart.h"
+#include "game/shell/UIItemMakePlan.h"
 #include "game/shell/UIShopHintPanels.h"
 
 namespace kestrom {
@@ -64,7 +66,11 @@ void UIHandbookManager::InitPlanBag() {
     auto* item = row ? row->GetComponent<UIItemHandbook>() : nullptr;
     // A plan id the catalogue has no row for leaves its row blank.
     const DataItemPlan* plan = catalogue->FindPlan(entry.ItemID);
-    if (item && plan) item->InitPlan(*plan, entry.ItemID == plan_id, entry.ItemID);
+    if (item && plan) {
+      item->InitPlan(*plan, entry.ItemID == plan_id, entry.ItemID);
+    } else if (item) {
+      SetButtonUsable(item->button, false);
+    }
   }
 }
 
@@ -74,7 +80,20 @@ void UIHandbookManager::SelectPlan(int id) {
   plan_id = id;
   const DataBase* catalogue = Catalogue();
   const DataItemPlan* plan = catalogue ? catalogue->FindPlan(id) : nullptr;
-  if (plan) tempDataPlan = *plan;
+  if (plan) {
+    tempDataPlan = *plan;
+    if (auto* view = ComponentOn<UIItemMakePlan>(planView)) view->InitPlanView(*plan);
+    const std::pair<DataItemPlan::ItemType, int> materials[] = {
+        {plan->materialType_1, plan->materialID_1},
+        {plan->materialType_2, plan->materialID_2},
+        {plan->materialType_3, plan->materialID_3}};
+    const engine::ObjectHandle* tiles[] = {&part1, &part2, &part3};
+    for (int i = 0; i < 3; ++i) {
+      if (auto* tile = ComponentOn<UIItemMakePart>(*tiles[i])) {
+        tile->InitMaterial(*catalogue, materials[i].first, materials[i].second);
+      }
+    }
+  }
   InitPlanBag();
 }
 

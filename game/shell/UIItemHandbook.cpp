@@ -34,6 +34,8 @@ void UIItemHandbook::InitPlan(const DataItemPlan& plan, bool isSelect, int value
     SetSprite(icon, plan.iconAtlas, plan.iconName);
     planID = value;
     SetButtonUsable(button, !isSelect);
+  } else {
+    SetButtonUsable(button, false);  // a blank row takes no click
   }
   const DataBase* catalogue = ComponentOn<DataBase>(data);
   if (!catalogue) catalogue = world().FindComponent<DataBase>();
@@ -56,6 +58,7 @@ void UIItemHandbook::InitPlanView(const DataItemPlan& plan) {
 }
 
 void UIItemHandbook::SelectThis() {
+  if (planID < 0) return;  // a blank row was given no plan
   engine::Object* up = object().parent();
   for (int level = 1; up && level < 3; ++level) up = up->parent();
   if (auto* handbook = up ? up->GetComponent<UIHandbookManager>() : nullptr) {

@@ -37,7 +37,10 @@ void ShowSoldOrPrice(engine::World& world, const engine::ObjectHandle& button,
 
 void UIItemShopPart::Fill(const DataItemPartRow& row, bool isSold, int shopID) {
   // A row without an icon stays blank and sells nothing.
-  if (row.iconAtlas.empty() || row.iconName.empty()) return;
+  if (row.iconAtlas.empty() || row.iconName.empty()) {
+    SetRowBlank(object());
+    return;
+  }
   SetLabelText(nameLabel, LocalText(world(), row.name));
   SetSprite(icon, row.iconAtlas, row.iconName);
   shopitemID = shopID;

@@ -161,7 +161,10 @@ void UIShopManager::InitPartPanel() {
     const bool shown = kind == InventoryTypeCode::Body || kind == InventoryTypeCode::Arm ||
                        kind == InventoryTypeCode::Leg || kind == InventoryTypeCode::Head;
     const DataItemPartRow* found = shown ? catalogue->FindPart(*kind, entry.ItemID) : nullptr;
-    if (!found) continue;
+    if (!found) {
+      SetRowBlank(*row);
+      continue;
+    }
     DataItemPartRow priced = *found;
     priced.price = entry.Price;
     item->InitBody(priced, entry.Sold, i);
@@ -186,18 +189,20 @@ void UIShopManager::InitAIPartPanel() {
     auto* item = row ? row->GetComponent<UIItemShopAIPart>() : nullptr;
     if (!item) continue;
     const auto kind = InventoryTypeFromWire(entry.Type);
-    if (kind == InventoryTypeCode::IfCard) {
-      if (const DataItemAIIf* card = catalogue->FindIf(entry.ItemID)) {
-        DataItemAIIf priced = *card;
-        priced.price = entry.Price;
-        item->InitIFPart(priced, entry.Sold, i);
-      }
-    } else if (kind == InventoryTypeCode::ThenCard) {
-      if (const DataItemAIThen* card = catalogue->FindThen(entry.ItemID)) {
-        DataItemAIThen priced = *card;
-        priced.price = entry.Price;
-        item->InitThenPart(priced, entry.Sold, i);
-      }
+    const DataItemAIIf* ifCard =
+        kind == InventoryTypeCode::IfCard ? catalogue->FindIf(entry.ItemID) : nullptr;
+    const DataItemAIThen* thenCard =
+        kind == InventoryTypeCode::ThenCard ? catalogue->FindThen(entry.ItemID) : nullptr;
+    if (ifCard) {
+      DataItemAIIf priced = *ifCard;
+      priced.price = entry.Price;
+      item->InitIFPart(priced, entry.Sold, i);
+    } else if (thenCard) {
+      DataItemAIThen priced = *thenCard;
+      priced.price = entry.Price;
+      item->InitThenPart(priced, entry.Sold, i);
+    } else {
+      SetRowBlank(*row);
     }
   }
 }
@@ -220,7 +225,11 @@ void UIShopManager::InitPlanPanel() {
     engine::Object* row = MakeRow(world(), planTemplate, panelPlan, at.x, at.y);
     auto* item = row ? row->GetComponent<UIItemShopPlan>() : nullptr;
     const DataItemPlan* plan = catalogue->FindPlan(entry.ItemID);
-    if (!item || !plan) continue;
+    if (!item) continue;
+    if (!plan) {
+      SetRowBlank(*row);
+      continue;
+    }
     DataItemPlan priced = *plan;
     priced.price = entry.Price;
     item->InitPlan(priced, entry.Sold, i);
