@@ -213,7 +213,8 @@ void UIArenaManager::SetRule(int rule) {
     return;
   }
   if (auto* upload = ComponentOn<ArenaUploadRequest>(uploadRequest)) upload->rule = rule;
-  CheckArenaName();
+  // A refused name stops here: no picker, so no upload under the name held before.
+  if (!TakeArenaName()) return;
   OpenFriendPanel();
 }
 
@@ -228,17 +229,22 @@ void UIArenaManager::SetFleeRules() {
 }
 
 void UIArenaManager::CheckArenaName() {
+  TakeArenaName();
+}
+
+bool UIArenaManager::TakeArenaName() {
   Show(errorArenaName, false);
   engine::Object* input = arenaNameIF.get();
   auto* field = input ? input->GetComponent<engine::ui::UIInput>() : nullptr;
   auto* upload = ComponentOn<ArenaUploadRequest>(uploadRequest);
-  if (!field || !upload) return;
+  if (!field || !upload) return false;
   // Counted in code points: seven Chinese characters are seven, not twenty-one bytes.
-  if (engine::ui::utf8::CodePointCount(field->value()) <= kNameLength) {
-    upload->arenaName = field->value();
-  } else {
+  if (engine::ui::utf8::CodePointCount(field->value()) > kNameLength) {
     Show(errorArenaName, true);
+    return false;
   }
+  upload->arenaName = field->value();
+  return true;
 }
 
 void UIArenaManager::OpenFriendPanel() {
@@ -284,6 +290,10 @@ void UIArenaManager::FightRandomEnemy() {
   auto* fight = ComponentOn<ArenaFightRequest>(fightRequest);
   if (!fight) fight = object().GetComponent<ArenaFightRequest>();
   if (!fight) return;
+  if (randomEnemyArena.ID <= 0) {
+    engine::LogWarning("UIArenaManager: no random arena has been offered yet; no fight sent");
+    return;
+  }
   // `robotNum` keeps whatever it was last set to; the request checks the reply against it.
   fight->arenaID = randomEnemyArena.ID;
   fight->DefaultRequest();

@@ -113,6 +113,8 @@ class UIArenaManager : public engine::Component {
  private:
   PlayerManager* Players() const;
   void SetRule(int rule);
+  // The input as the upload's name; false (the error shown) when it is too long.
+  bool TakeArenaName();
 };
 
 // The arena screen a row finds three parent levels above itself.

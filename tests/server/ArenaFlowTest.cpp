@@ -7,6 +7,8 @@
 #include "MenusFixture.h"
 #include "OtherPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "game/net/ArenaCreateRequest.h"
 #include "game/net/ArenaEnterRequest.h"
 #include "game/net/ArenaFightRequest.h"
@@ -84,7 +86,68 @@ class ArenaFlowTest : public MenusTest {
   std::unique_ptr<OtherPlayer> rival;
   int rivalId = 0;
   UIArenaManager* screen = nullptr;
+  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
+
+const std::string kArena = "UI Root/UI_Arena/";
+
+// Erases the arena name field key by key, as a player does, then types `name`.
+void RetypeName(engine::ui::UIDriver& ui, const std::string& name) {
+  auto* input = ui.Find(kArena + "SetRulesPanel/Name")->GetComponent<engine::ui::UIInput>();
+  while (!input->value().empty()) input->Backspace();
+  ASSERT_TRUE(ui.Type(kArena + "SetRulesPanel/Name", name));
+}
+
+TEST_F(ArenaFlowTest, ATooLongNameStopsTheUploadAndASevenCharacterOneGoesUp) {
+  ASSERT_TRUE(Send(Find<ArenaCreateRequest>()));
+  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(ui.Click(kArena + "ButtonUpdate"));
+  ASSERT_TRUE(ui.IsActive(kArena + "SetRulesPanel"));
+  const std::size_t before = server.arrivals().size();
+  RetypeName(ui, "八个字的擂台名字");
+  ASSERT_TRUE(ui.Click(kArena + "SetRulesPanel/Pursue"));
+  Advance(0.1);
+  EXPECT_TRUE(ui.IsActive(kArena + "SetRulesPanel/NameError"));
+  EXPECT_TRUE(ui.IsActive(kArena + "SetRulesPanel"));
+  EXPECT_FALSE(ui.IsActive(kArena + "FriendPanel")) << "no picker after a refused name";
+  EXPECT_EQ(server.arrivals().size(), before);
+
+  RetypeName(ui, "七个字的擂台名");
+  ASSERT_TRUE(ui.Click(kArena + "SetRulesPanel/Pursue"));
+  EXPECT_FALSE(ui.IsActive(kArena + "SetRulesPanel/NameError"));
+  ASSERT_TRUE(ui.IsActive(kArena + "FriendPanel"));
+  ASSERT_TRUE(ui.Click(kArena + "FriendPanel/NoFriendButton"));
+  ASSERT_TRUE(ui.IsActive(kArena + "FriendPanel/NoSelectFriendPanel"));
+  EXPECT_EQ(server.arrivals().size(), before) << "asked first";
+  ASSERT_TRUE(ui.Click(kArena + "FriendPanel/NoSelectFriendPanel/Confirm"));
+  ASSERT_TRUE(SettleUntil([&] { return server.arrivals().size() > before; }));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  const auto stored = ArenaStore(store.database()).OfUser(userId);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->arena.Name, "七个字的擂台名");
+  EXPECT_EQ(stored->arena.Status, 1);
+  EXPECT_FALSE(ui.IsActive(kArena + "FriendPanel"));
+}
+
+TEST_F(ArenaFlowTest, TheRandomFightBeforeAnyRandomArenaSendsNothing) {
+  OpenArena();
+  ASSERT_EQ(screen->randomEnemyArena.ID, 0);
+  const std::size_t before = server.arrivals().size();
+  engine::LogCapture log;
+  ASSERT_TRUE(ui.Click(kArena + "FightRandom"));
+  Advance(0.1);
+  EXPECT_EQ(server.arrivals().size(), before);
+  EXPECT_FALSE(Shown(shell->UI_Loading));
+  EXPECT_EQ(log.Count("no random arena"), 1);
+}
+
+TEST_F(ArenaFlowTest, TheHelpButtonOpensTheHelpAndItsCloseHidesIt) {
+  OpenArena();
+  ASSERT_TRUE(ui.Click(kArena + "Help"));
+  EXPECT_TRUE(ui.IsActive(kArena + "HintPanel"));
+  ASSERT_TRUE(ui.Click(kArena + "HintPanel/Close"));
+  EXPECT_FALSE(ui.IsActive(kArena + "HintPanel"));
+}
 
 TEST_F(ArenaFlowTest, AnArenaPutUpByOneIsFoughtByTheOther) {
   const int arena = RivalArena(false);
