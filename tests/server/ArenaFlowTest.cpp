@@ -129,6 +129,17 @@ TEST_F(ArenaFlowTest, ATooLongNameStopsTheUploadAndASevenCharacterOneGoesUp) {
   EXPECT_FALSE(ui.IsActive(kArena + "FriendPanel"));
 }
 
+TEST_F(ArenaFlowTest, AnotherPlayersArenaNameIsShownAsTyped) {
+  ASSERT_EQ(rival->Call(OperationCode::ArenaCreate, {})->returnCode, 0);
+  ASSERT_EQ(rival->Call(OperationCode::ArenaUpload, Upload(0, "[b]x[-]"))->returnCode, 0);
+  ASSERT_TRUE(Enter());
+  Advance(0.02);
+  engine::Object* row = screen->friendArenaPanel.get()->child(0);
+  ASSERT_NE(row, nullptr);
+  auto* name = row->FindChild("Name")->GetComponent<engine::ui::UILabel>();
+  EXPECT_EQ(name->shownText(), "[b]x[-]");
+}
+
 TEST_F(ArenaFlowTest, TheRandomFightBeforeAnyRandomArenaSendsNothing) {
   OpenArena();
   ASSERT_EQ(screen->randomEnemyArena.ID, 0);

@@ -19,6 +19,10 @@
 #include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
 #include "game/records/RobotConversion.h"
+#include "game/shell/GridColumnsCheck.h"
+#include "game/shell/ListRows.h"
+#include "game/shell/UIPlanManager.h"
+#include "game/shell/UIShopManager.h"
 #include "support/DataSetTemplates.h"
 
 namespace kestrom {
@@ -189,6 +193,27 @@ TEST_F(DataSetCheck, TheMainSceneResolvesEveryBindingAndReferenceWithNoErrorLine
   ASSERT_TRUE(scenes.LoadScene("main"));
   EXPECT_EQ(scenes.unresolvedReferences(), 0u);
   EXPECT_EQ(Problems(log), std::vector<std::string>{});
+}
+
+TEST_F(DataSetCheck, TheMainScenesGridsHaveAColumnAndOneWithoutIsNamed) {
+  engine::World world(7);
+  world.AddService<engine::HeadlessDevice>();
+  engine::PhysicsWorld::Of(world);
+  auto& resources = world.AddService<engine::Resources>(world, kData + "/templates");
+  world.AddService<engine::ui::Localization>(world).LoadFolder(kData + "/locale");
+  auto& scenes = world.AddService<engine::SceneManager>(world, kData + "/scenes", resources);
+  ASSERT_TRUE(scenes.LoadScene("main"));
+  EXPECT_EQ(GridColumnProblems(world), std::vector<std::string>{});
+  world.FindComponent<UIPlanManager>()->maxColumns = 0;
+  world.FindComponent<UIShopManager>()->maxColumnsAI = -2;
+  const auto problems = GridColumnProblems(world);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("\"UI_shop\" has maxColumnsAI -2"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("\"UI_Make\" has maxColumns 0"), std::string::npos) << problems[1];
+  // Laid out all the same, as one column.
+  const GridCell second = GridPlace(1, 0, 10, 140, 240);
+  EXPECT_EQ(second.x, 80.0f);
+  EXPECT_EQ(second.y, -370.0f);
 }
 
 TEST_F(DataSetCheck, NamesAreUniqueAcrossKinds) {
