@@ -6,6 +6,7 @@
 #include "MenusFixture.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInputRouter.h"
+#include "game/battle/CoreSystem.h"
 #include "game/common/LocalText.h"
 #include "game/net/EnterHandbookRequest.h"
 #include "game/records/DataBase.h"
@@ -83,6 +84,19 @@ TEST_F(HandbookScreenTest, ARowThatNamesNoCatalogPlanIsBlankAndSelectsNothing) {
   world->Send(*blank, "SelectThis");
   Advance(0.02);
   EXPECT_EQ(handbook->plan_id, shown);
+}
+
+TEST_F(HandbookScreenTest, ThePlanHintShowsTheResultsDescriptionAFifthOfASecondLater) {
+  ASSERT_EQ(Plan(0).resultType, DataItemPlan::ItemType::Head);
+  ASSERT_TRUE(ui.Click(kScreen + "Hint"));
+  ASSERT_TRUE(ui.IsActive(kScreen + "PlanHintPanel"));
+  EXPECT_EQ(ui.LabelText(kScreen + "PlanHintPanel/Name"), LocalText(*world, Plan(0).name));
+  Advance(0.3);
+  const auto* core = world->Find("PlayerPreview")->GetComponent<CoreSystem>();
+  ASSERT_FALSE(core->headIntro.empty());
+  EXPECT_EQ(ui.LabelText(kScreen + "PlanHintPanel/Des"), core->headIntro);
+  ASSERT_TRUE(ui.Click(kScreen + "PlanHintPanel/Close"));
+  EXPECT_FALSE(ui.IsActive(kScreen + "PlanHintPanel"));
 }
 
 }  // namespace

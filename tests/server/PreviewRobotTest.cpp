@@ -118,6 +118,52 @@ TEST_F(PreviewRobotTest, EachHintAssemblesItAfreshAndItNeverFightsOrFires) {
   EXPECT_EQ(core->coreStatus, CoreSystem::CoreStatus::NoBattle);
 }
 
+TEST_F(PreviewRobotTest, TwoHintsWithinAFifthOfASecondBothShowTheLatest) {
+  ClickHint(*RowOf(InventoryTypeCode::Body));
+  Advance(0.1);
+  ClickHint(*RowOf(InventoryTypeCode::Arm));
+  Advance(0.15);  // the first hint's pick is due
+  ASSERT_FALSE(core->leftArmIntro.empty());
+  EXPECT_EQ(ShownDescription(), core->leftArmIntro);
+  Advance(0.1);  // and the second's
+  EXPECT_EQ(ShownDescription(), core->leftArmIntro);
+}
+
+struct PickCase {
+  const char* leftArm;
+  const char* leg;
+  const char* body;
+  const char* head;
+  const char* back;
+  const char* rightArm;
+  const char* shown;
+};
+
+TEST_F(PreviewRobotTest, TheDescriptionIsTheLastNonEmptyOfArmLegBodyHeadBack) {
+  const PickCase cases[] = {
+      {"arm", "leg", "", "head", "", "", "head"},
+      {"arm", "leg", "body", "head", "back", "", "back"},
+      {"arm", "", "", "", "", "", "arm"},
+      {"", "leg", "body", "", "", "", "body"},
+      {"", "", "", "", "", "right", ""},  // the right arm is not read
+  };
+  for (const PickCase& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ClickHint(*RowOf(InventoryTypeCode::Body));
+    Advance(0.05);
+    // What a preview carrying several parts would have written.
+    core->leftArmIntro = c.leftArm;
+    core->legIntro = c.leg;
+    core->bodyIntro = c.body;
+    core->headIntro = c.head;
+    core->backIntro = c.back;
+    core->rightArmIntro = c.rightArm;
+    Advance(0.2);
+    EXPECT_EQ(ShownDescription(), c.shown);
+    ASSERT_TRUE(ui.Click("UI Root/UI_shop/PartHintPanel/Close"));
+  }
+}
+
 TEST_F(PreviewRobotTest, LeavingTheShopHidesThePreview) {
   ClickHint(*RowOf(InventoryTypeCode::Body));
   ASSERT_TRUE(preview->activeSelf());
