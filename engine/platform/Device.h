@@ -22,6 +22,7 @@ struct LocalDateTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
+  int utcOffsetMinutes = 0;  // the device's zone, minutes east of UTC
 };
 
 // The device the game runs on. Game code sees only this interface; tests use HeadlessDevice.
@@ -34,6 +35,8 @@ class Device : public Service {
   virtual void SetScreenNeverSleeps(bool neverSleeps) = 0;
   virtual void SetRunInBackground(bool run) = 0;
   virtual void Quit() = 0;
+  // Android builds keep running in the background and may reach the activity bridge.
+  virtual bool isAndroid() const { return false; }
 
   // Focus changes reach every listener, in the order they were added.
   void AddFocusListener(FocusListener listener) { focusListeners_.push_back(std::move(listener)); }
@@ -58,6 +61,8 @@ class HeadlessDevice : public Device {
   void SetScreenNeverSleeps(bool neverSleeps) override { neverSleeps_ = neverSleeps; }
   void SetRunInBackground(bool run) override { runInBackground_ = run; }
   void Quit() override { quitRequested_ = true; }
+  bool isAndroid() const override { return android_; }
+  void SetAndroid(bool android) { android_ = android; }
 
   void SetScreenSize(ScreenSize size) { screen_ = size; }
   void SetLocalNow(LocalDateTime now) { now_ = now; }
@@ -82,6 +87,7 @@ class HeadlessDevice : public Device {
   bool neverSleeps_ = false;
   bool runInBackground_ = false;
   bool quitRequested_ = false;
+  bool android_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/ComponentDescriptor.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Localization.h"
@@ -24,6 +25,8 @@ void MM_manager::Describe(engine::ComponentDescriptor<MM_manager>& d) {
       .Field("skipBackGround", &MM_manager::skipBackGround)
       .Field("playerManager", &MM_manager::playerManager)
       .Field("testPanel", &MM_manager::testPanel)
+      .Field("testLabelNoData", &MM_manager::testLabelNoData)
+      .Field("testLabelCopy", &MM_manager::testLabelCopy)
       .Field("uiManager", &MM_manager::uiManager)
       .Field("enemyRefreshHint", &MM_manager::enemyRefreshHint)
       .Field("enemyRefreshTime", &MM_manager::enemyRefreshTime)
@@ -62,7 +65,14 @@ void MM_manager::Describe(engine::ComponentDescriptor<MM_manager>& d) {
       .Operation("HideButtonsForTutorial", &MM_manager::HideButtonsForTutorial)
       .Operation("SetArenaButton", &MM_manager::SetArenaButton)
       .Operation("InitADButton", &MM_manager::InitADButton)
-      .Operation("InitPanel", &MM_manager::InitPanel);
+      .Operation("InitPanel", &MM_manager::InitPanel)
+      .Operation("OnLocalize", &MM_manager::OnLocalize)
+      .Operation("OpenSkipPanel", &MM_manager::OpenSkipPanel)
+      .Operation("CloseSkipPanel", &MM_manager::CloseSkipPanel)
+      .Operation("OpenTestPanelCopy", &MM_manager::OpenTestPanelCopy)
+      .Operation("OpenTestPanelNoData", &MM_manager::OpenTestPanelNoData)
+      .Operation("CloseTestPanel", &MM_manager::CloseTestPanel)
+      .Operation("AndroidManager", &MM_manager::AndroidManager);
 }
 
 KESTROM_REGISTER_COMPONENT(MM_manager);
@@ -72,26 +82,87 @@ PlayerManager* MM_manager::Players() const {
   return world().FindComponent<PlayerManager>();
 }
 
+PlayerManager* MM_manager::SignedIn(const char* operation) {
+  PlayerManager* players = Players();
+  if (players && players->user) return players;
+  if (!reportedNoUser_) {
+    engine::LogWarning("MM_manager.{}: no player is signed in; the menu is left as it is",
+                       operation);
+    reportedNoUser_ = true;
+  }
+  return nullptr;
+}
+
 void MM_manager::WriteCountdown() {
-  const SpanParts elapsed = ElapsedSince(world(), refreshTime);
-  const int hours = elapsed.hours;
-  const int minutes = elapsed.minutes;
+  const CountdownParts left = CountdownLeft(world(), refreshTime, 10);
   const auto* localization = world().GetService<engine::ui::Localization>();
   const std::string format =
       localization ? localization->Get("UI_MM_EnemyTime") : std::string("UI_MM_EnemyTime");
-  const engine::ui::FormatArg args[] = {10 - hours, 60 - minutes};
+  const engine::ui::FormatArg args[] = {left.hours, left.minutes};
   SetLabelText(enemyRefreshTime, engine::ui::FormatText(format, args));
 }
 
 void MM_manager::SetEnemyRefreshTime() {
-  const PlayerManager* players = Players();
-  if (players && players->user && players->user->IsInTutorial) {
+  const PlayerManager* players = SignedIn("SetEnemyRefreshTime");
+  if (!players) return;
+  if (players->user->IsInTutorial) {
     Show(enemyRefreshHint, false);
     return;
   }
   Show(enemyRefreshHint, true);
   WriteCountdown();
   world().time().SetTimeScale(1.0f);
+}
+
+void MM_manager::OnLocalize() {
+  PlayerManager* players = SignedIn("OnLocalize");
+  if (!players) return;
+  WriteCountdown();
+  players->SetHintText();
+}
+
+void MM_manager::OpenSkipPanel() {
+  const PlayerManager* players = SignedIn("OpenSkipPanel");
+  if (!players) return;
+  const engine::ObjectHandle* chosen = &skipPanel;
+  if (players->user->IsInTutorial) {
+    chosen = &noSkipPanel;
+  } else if (players->user->EnemyTodayNum > 10) {
+    UIManager* shell = ComponentOn<UIManager>(uiManager);
+    if (!shell) shell = world().FindComponent<UIManager>();
+    if (shell) shell->OpenTodayDoneUI();
+    return;
+  }
+  Show(skipBackGround, true);
+  Show(*chosen, true);
+}
+
+void MM_manager::CloseSkipPanel() {
+  Show(skipPanel, false);
+  Show(noSkipPanel, false);
+  Show(skipBackGround, false);
+}
+
+void MM_manager::OpenTestPanelCopy() {
+  Show(testLabelNoData, false);
+  Show(testLabelCopy, true);
+  Show(testPanel, true);
+}
+
+void MM_manager::OpenTestPanelNoData() {
+  Show(testLabelCopy, false);
+  Show(testLabelNoData, true);
+  Show(testPanel, true);
+}
+
+void MM_manager::CloseTestPanel() {
+  Show(testPanel, false);
+}
+
+void MM_manager::AndroidManager() {
+  const UIManager* shell = ComponentOn<UIManager>(uiManager);
+  if (!shell) shell = world().FindComponent<UIManager>();
+  if (shell && shell->buildType == UIManager::BuildType::Android) Show(buttonArenaEnter, false);
 }
 
 void MM_manager::HideButtonsForTutorial() {

@@ -9,14 +9,26 @@ namespace kestrom {
 
 class PlayerManager;
 
-// The main menu's controller, as far as login and reconnection use it: the enemy countdown's
-// base time, the tutorial's hidden buttons, the arena button pair, the advert button and the
-// reset of its panels.
+// The main menu's controller: the enemy countdown, the buttons hidden during the tutorial, the
+// arena button pair, the advert button and the menu's small panels. Without a signed-in user
+// (a language switch before any login reaches a closed menu too) its operations change nothing.
 class MM_manager : public engine::Component {
  public:
   static void Describe(engine::ComponentDescriptor<MM_manager>& d);
 
+  // The menu's first showing, after the shell has read the platform.
+  void Start() override { AndroidManager(); }
+
   void SetEnemyRefreshTime();
+  // The toolkit's language switch: the countdown and the hint rewritten.
+  void OnLocalize();
+  void OpenSkipPanel();
+  void CloseSkipPanel();
+  void OpenTestPanelCopy();
+  void OpenTestPanelNoData();
+  void CloseTestPanel();
+  // The arena-enter button is not offered on Android.
+  void AndroidManager();
   void HideButtonsForTutorial();
   void SetArenaButton();
   void InitADButton();
@@ -39,6 +51,8 @@ class MM_manager : public engine::Component {
   engine::ObjectHandle skipBackGround;
   engine::ObjectHandle playerManager;
   engine::ObjectHandle testPanel;
+  engine::ObjectHandle testLabelNoData;
+  engine::ObjectHandle testLabelCopy;
   engine::ObjectHandle uiManager;
   engine::ObjectHandle enemyRefreshHint;
   engine::ObjectHandle enemyRefreshTime;
@@ -66,6 +80,9 @@ class MM_manager : public engine::Component {
 
  private:
   PlayerManager* Players() const;
+  // The signed-in user's player manager; none logs once for the menu's lifetime.
+  PlayerManager* SignedIn(const char* operation);
+  bool reportedNoUser_ = false;
   void WriteCountdown();
 };
 

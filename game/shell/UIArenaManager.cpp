@@ -164,9 +164,9 @@ void UIArenaManager::SetRefreshTime() {
     return;
   }
   Show(arenaTime, true);
-  const SpanParts elapsed = ElapsedSince(world(), userArenaData.UploadTime);
-  SetLabelText(LabelArenaTime, fmt::format("距离守擂结束还有{}小时{}分钟。", 23 - elapsed.hours,
-                                           60 - elapsed.minutes));
+  const CountdownParts left = CountdownLeft(world(), userArenaData.UploadTime, 23);
+  SetLabelText(LabelArenaTime,
+               fmt::format("距离守擂结束还有{}小时{}分钟。", left.hours, left.minutes));
   world().time().SetTimeScale(1.0f);
 }
 

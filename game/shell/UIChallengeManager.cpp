@@ -61,9 +61,8 @@ void UIChallengeManager::InitList() {
 void UIChallengeManager::SetRefreshTime() {
   const MM_manager* menu = ComponentOn<MM_manager>(mmManager);
   if (!menu) menu = world().FindComponent<MM_manager>();
-  const SpanParts elapsed = ElapsedSince(world(), menu ? menu->refreshTime : DateTime{});
-  SetLabelText(refreshTime,
-               LocalText(world(), "UI_MM_EnemyTime", {10 - elapsed.hours, 60 - elapsed.minutes}));
+  const CountdownParts left = CountdownLeft(world(), menu ? menu->refreshTime : DateTime{}, 10);
+  SetLabelText(refreshTime, LocalText(world(), "UI_MM_EnemyTime", {left.hours, left.minutes}));
   world().time().SetTimeScale(1.0f);
 }
 

@@ -33,7 +33,7 @@ void UIItemArenaList::InitFriendList(const Arena& arena) {
   friendArenaID = arena.ID;
   SetLabelText(bonusNum, fmt::format("x{}", arena.WinnerBonus));
   // The hours since the upload, not the hours left.
-  SetLabelText(arenaTime, fmt::format("{}小时", ElapsedSince(world(), arena.UploadTime).hours));
+  SetLabelText(arenaTime, fmt::format("{}小时", HoursSince(world(), arena.UploadTime)));
   SetLabelText(arenaName, arena.Name.value_or(""));
   SetLabelText(arenaScore, LocalText(world(), "UI_Arena_MaxPower", {arena.Score}));
   score = arena.Score;

@@ -8,8 +8,10 @@
 #include "engine/ui/Localization.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/PlayerManager.h"
+#include "game/common/ComponentOn.h"
 #include "game/common/DeviceOf.h"
 #include "game/common/SideTags.h"
+#include "game/shell/MM_manager.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIBattleManager.h"
 #include "game/shell/UIGetRewardManager.h"
@@ -29,6 +31,8 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Field("UI_Challenge", &UIManager::UI_Challenge)
       .Field("UI_WinRequestPanel", &UIManager::UI_WinRequestPanel)
       .Field("UI_WinReviewPanel", &UIManager::UI_WinReviewPanel)
+      .Field("UI_AIHint", &UIManager::UI_AIHint)
+      .Field("tutorialManager", &UIManager::tutorialManager)
       .Field("Camera", &UIManager::Camera)
       .Field("CameraLocation", &UIManager::CameraLocation)
       .Field("CameraLocationStart", &UIManager::CameraLocationStart)
@@ -53,6 +57,8 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
       .Operation("CloseGetUI", &UIManager::CloseGetUI)
       .Operation("OpenTodayDoneUI", &UIManager::OpenTodayDoneUI)
       .Operation("CloseTodayDoneUI", &UIManager::CloseTodayDoneUI)
+      .Operation("CloseAIHintUI", &UIManager::CloseAIHintUI)
+      .Operation("CheckTutorail", &UIManager::CheckTutorail)
       .Operation("QuitGame", &UIManager::QuitGame)
       .Operation("SetTimeScale", &UIManager::SetTimeScale)
       .Operation("ChangeTimeScale", &UIManager::ChangeTimeScale)
@@ -64,6 +70,7 @@ void UIManager::Describe(engine::ComponentDescriptor<UIManager>& d) {
   DescribeGarage(d);
   DescribeMenus(d);
   DescribeAdverts(d);
+  DescribeStartup(d);
 }
 
 KESTROM_REGISTER_COMPONENT(UIManager);
@@ -133,9 +140,15 @@ void UIManager::ExitBattle() {
   Show(UI_Lose, false);
   Show(UI_battle, false);
   Show(UI_main_menu, true);
+  if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) {
+    menu->SetEnemyRefreshTime();
+    menu->HideButtonsForTutorial();
+    menu->InitADButton();
+  }
   Show(UI_gameover, false);
   StopBattleMusic();
   PlayMMMusic();
+  CheckTutorail();
 }
 
 void UIManager::ExitArenaBattle() {
@@ -206,6 +219,23 @@ void UIManager::OpenTodayDoneUI() {
 void UIManager::CloseTodayDoneUI() {
   Show(UI_TodayDone, false);
 }
+void UIManager::CloseAIHintUI() {
+  Show(UI_AIHint, false);
+}
+
+void UIManager::CheckTutorail() {
+  const PlayerManager* players = Players();
+  if (!players || !players->user || !players->user->IsInTutorial) return;
+  const int today = players->user->EnemyTodayNum;
+  if (today < 1 || today > 10) return;
+  engine::Object* tutorial = tutorialManager.get();
+  if (!tutorial) {
+    engine::LogWarning("UIManager: no tutorial in the scene; chapter {} does not start", today);
+    return;
+  }
+  world().Send(*tutorial, "StepBeginByID", today * 10 + 1, engine::Required::Yes);
+}
+
 void UIManager::QuitGame() {
   if (engine::Device* device = DeviceOf(world())) device->Quit();
 }

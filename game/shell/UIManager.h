@@ -23,6 +23,17 @@ class UIManager : public engine::Component {
   void Start() override;
   void Update() override;
 
+  enum class BuildType { IOS = 0, Android = 1 };
+
+  // Start-up (UIManagerStartup.cpp): the music setting, the platform, the language.
+  void SetMusic();
+  void CheckBuildType();
+  void OpenLanguage();
+  // Stores the toolkit's current language as the "Language" setting.
+  void SetLanguage();
+  // The chooser's confirm button.
+  void CloseLanguage();
+
   // Battle entries, one per kind of start.
   void EnterBattle();
   void EnterFriendBattle();
@@ -40,6 +51,9 @@ class UIManager : public engine::Component {
   void CloseGetUI();
   void OpenTodayDoneUI();
   void CloseTodayDoneUI();
+  void CloseAIHintUI();
+  // After a login and after every battle: the day's tutorial chapter while the tutorial runs.
+  void CheckTutorail();
   // Ends the application through the device.
   void QuitGame();
 
@@ -111,6 +125,7 @@ class UIManager : public engine::Component {
   void EnterVS();
 
   // Rewarded adverts (UIManagerAdverts.cpp): the advert button and what the back-ends report.
+  void InitAD();
   void AD();
   void actionRewardDidOpenCallback();
   void actionRewardDidGivenCallback();
@@ -147,6 +162,9 @@ class UIManager : public engine::Component {
   engine::ObjectHandle UI_NeedUpdate;
   engine::ObjectHandle UI_shop;
   engine::ObjectHandle UI_Handbook;
+  engine::ObjectHandle UI_Language;
+  engine::ObjectHandle UI_AIHint;
+  engine::ObjectHandle tutorialManager;
   // Further references.
   engine::ObjectHandle Camera;
   engine::ObjectHandle CameraLocation;
@@ -175,6 +193,8 @@ class UIManager : public engine::Component {
   bool ADinited = false;        // the advert back-end is ready
 
   int timeScale = 1;
+  BuildType buildType = BuildType::IOS;
+  int language = 0;  // as last read or written: 0 not chosen, 1 Chinese, 2 English
   // Set by a successful login or reconnection; most requests go only while it is set. Cleared
   // when the game regains focus.
   bool isPeerHasUser = false;
@@ -189,6 +209,9 @@ class UIManager : public engine::Component {
   static void DescribeGarage(engine::ComponentDescriptor<UIManager>& d);
   static void DescribeMenus(engine::ComponentDescriptor<UIManager>& d);
   static void DescribeAdverts(engine::ComponentDescriptor<UIManager>& d);
+  static void DescribeStartup(engine::ComponentDescriptor<UIManager>& d);
+  void ApplyStartSettings();
+  void StartLanguage();
   ADRequest* Advert() const;
   bool LinkDown() const;
   void ClaimOwedReward();

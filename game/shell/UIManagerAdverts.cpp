@@ -53,6 +53,10 @@ void UIManager::ClaimOwedReward() {
   if (!request || !isPeerHasUser) Show(UI_Loading, false);
 }
 
+void UIManager::InitAD() {
+  // Neither back-end has anything to start on this machine yet.
+}
+
 void UIManager::AD() {
   Show(UI_Loading, true);  // without the watchdog
   if (lookAD) {

@@ -56,6 +56,7 @@ void UIManager::DescribeConnection(engine::ComponentDescriptor<UIManager>& d) {
 }
 
 void UIManager::Start() {
+  ApplyStartSettings();
   auto* device = DeviceOf(world());
   if (!device) return;
   // The device outlives no scene rule: the listener finds this component through its handle,
@@ -143,7 +144,7 @@ void UIManager::LoginDone() {
     menu->HideButtonsForTutorial();
   }
   PlayMMMusic();
-  // The tutorial's first step of the day starts here once the tutorial screens exist.
+  CheckTutorail();
 }
 
 void UIManager::EnterRegister() {

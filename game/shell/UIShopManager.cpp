@@ -246,9 +246,9 @@ void UIShopManager::SetGoldGem() {
 }
 
 void UIShopManager::SetRefreshTime(const DateTime& refreshTime) {
-  const SpanParts elapsed = ElapsedSince(world(), refreshTime);
-  SetLabelText(LabelRefreshTime, LocalText(world(), "UI_Shop_RefreshTime",
-                                           {22 - elapsed.hours, 60 - elapsed.minutes}));
+  const CountdownParts left = CountdownLeft(world(), refreshTime, 22);
+  SetLabelText(LabelRefreshTime,
+               LocalText(world(), "UI_Shop_RefreshTime", {left.hours, left.minutes}));
   world().time().SetTimeScale(1.0f);
 }
 

@@ -62,6 +62,8 @@ class ClientServerTest : public ::testing::Test {
                    ("kestrom-client-" + std::to_string(getpid())) / "settings.json";
     std::filesystem::remove_all(settingsFile.parent_path());
     auto settings = std::make_unique<engine::store::SettingsStore>(settingsFile);
+    // A player who has chosen Chinese before; the first run's chooser has its own test.
+    settings->SetInt("Language", 1);
     auto credentials = std::make_unique<engine::store::MemoryCredentialStore>();
     this->settings = settings.get();
     this->credentials = credentials.get();
