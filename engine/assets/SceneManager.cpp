@@ -68,7 +68,7 @@ void SceneManager::Tick(World&) {
   if (!pending_) return;
   SceneLoad& load = *pending_;
   const std::size_t total = load.roots_.size();
-  if (load.prepared_ < total) {
+  for (std::size_t read = 0; read < rootsPerFrame_ && load.prepared_ < total; ++read) {
     // Reading a root means reading the templates it instances, so activation finds them cached.
     const nlohmann::json& node = load.roots_[load.prepared_];
     if (node.is_object()) {

@@ -44,8 +44,10 @@ class SceneManager : public Service {
 
   // Loads at once; false (the current scene stays) when the file is missing or malformed.
   bool LoadScene(const std::string& name);
-  // Reads the scene a root per frame; builds it once done and allowed.
+  // Reads the scene `rootsPerFrame` roots a frame; builds it once done and allowed.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+  // The background load's budget: roots read per frame; 0 holds the load where it is.
+  void SetRootsPerFrame(std::size_t roots) { rootsPerFrame_ = roots; }
   // The object's root survives later scene changes.
   void KeepAcrossScenes(Object& object);
   const std::string& currentScene() const { return current_; }
@@ -66,6 +68,7 @@ class SceneManager : public Service {
   std::shared_ptr<SceneLoad> pending_;
   std::string current_;
   std::size_t unresolved_ = 0;
+  std::size_t rootsPerFrame_ = 1;
 };
 
 }  // namespace engine
