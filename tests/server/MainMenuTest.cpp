@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Enemies, ChapterByEnemiesTest,
                                            ChapterCase{10, {101}}, ChapterCase{11, {}}),
                          [](const auto& info) { return std::to_string(info.param.enemiesToday); });
 
+TEST_F(MainMenuTest, LeavingABattleRedrawsTheMenuAndStartsTheDaysChapterAgain) {
+  SignIn(true, 2);
+  ASSERT_EQ(chapters->started, std::vector<int>{21});
+  ASSERT_TRUE(Click("UI_main_menu/GameStart"));
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(ui.IsActive("UI Root/UI_Battle"));
+  ASSERT_TRUE(Click("UI_Battle/ButtonExit"));
+  EXPECT_TRUE(ui.IsActive("UI Root/UI_main_menu"));
+  EXPECT_EQ(chapters->started, (std::vector<int>{21, 21}));
+  EXPECT_TRUE(Menu("AI"));
+  EXPECT_FALSE(Menu("Gear"));
+  EXPECT_FALSE(Menu("Shop"));
+  EXPECT_FALSE(Menu("EnemyRefresh"));
+}
+
 TEST_F(MainMenuTest, NoChapterStartsPastTheTutorial) {
   SignIn(false, 1);
   EXPECT_TRUE(chapters->started.empty());

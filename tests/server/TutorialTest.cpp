@@ -29,6 +29,7 @@ class TutorialTest : public ClientServerTest {
   // counts its own clicks.
   void BuildRow() {
     auto& resources = *world->GetService<engine::Resources>();
+    shell->UI_login.get()->SetActive(false);  // the row stands where the login form would
     engine::Object& row = world->CreateObject("Row", world->FindPath("UI Root"));
     for (int i = 0; i < 2; ++i) {
       engine::Object* b = resources.Instantiate("UICloseButton", glm::vec3(-300.0f + 200 * i, 0, 0),

@@ -21,7 +21,9 @@ using ScreenDrawing = ScreenShots;
 // Screens that draw nothing of their own yet: the result popups' texts and pictures and the
 // loading overlay's spinner come with the screens' own work, still to do.
 bool NotDrawnYet(const std::string& root) {
-  for (const char* blank : {"UI_GetReward", "UI_Lose", "UI_TodayDone", "UI_Loading"}) {
+  // The tutorial's root only holds its comment box, hidden until a step shows it.
+  for (const char* blank :
+       {"UI_GetReward", "UI_Lose", "UI_TodayDone", "UI_Loading", "UI_Tutorial"}) {
     if (root == blank) return true;
   }
   return false;
