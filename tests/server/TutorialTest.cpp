@@ -9,6 +9,7 @@
 #include "ClientServerFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/UIDriver.h"
+#include "game/shell/HelpManager.h"
 #include "game/shell/TutorialManager.h"
 
 namespace kestrom::server {
@@ -166,6 +167,18 @@ TEST_F(TutorialTest, TheShippedTargetsResolveAndTheirTextsExistInBothLanguages) 
       EXPECT_TRUE(table.Find(step.info, "English")) << step.info;
     } else {
       EXPECT_NE(ui.Find(step.info), nullptr) << step.info;
+    }
+  }
+}
+
+TEST_F(TutorialTest, TheHelpPagesAreHeldWithTextsInBothLanguages) {
+  const auto* help = world->FindComponent<HelpManager>();
+  ASSERT_TRUE(help);
+  ASSERT_FALSE(help->helps.empty());
+  const auto& table = world->GetService<engine::ui::Localization>()->table();
+  for (const DataHelp& page : help->helps) {
+    for (const std::string& key : {page.title, page.content}) {
+      EXPECT_TRUE(table.Find(key, "Chinese") && table.Find(key, "English")) << key;
     }
   }
 }
