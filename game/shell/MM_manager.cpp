@@ -198,8 +198,9 @@ void MM_manager::InitADButton() {
   if (!shell) shell = world().FindComponent<UIManager>();
   const bool owed = (players && players->user && players->user->AD) || (shell && shell->lookAD);
   if (!owed) return;
-  const int backEnd = shell ? shell->ADBuild : 0;
-  if (backEnd == 0 || backEnd == 1) Show(buttonAD, true);
+  using ADType = UIManager::ADType;
+  const ADType backEnd = shell ? shell->ADBuild : ADType::ADNetwork;
+  if (backEnd == ADType::ADNetwork || backEnd == ADType::ADZanvik) Show(buttonAD, true);
 }
 
 void MM_manager::InitPanel() {

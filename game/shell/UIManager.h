@@ -202,7 +202,9 @@ class UIManager : public engine::Component {
   float connectTimer = 0.0f;    // game seconds it has counted
   bool isPause = false;         // focus was lost and not yet regained
   bool lookAD = false;          // an advert reward is owed
-  int ADBuild = 0;              // the advert back-end: 0 ADNetwork, 1 ADZanvik
+  // The advert back-end, a scene setting; a number that names neither shows no advert button.
+  enum class ADType { ADNetwork = 0, ADZanvik = 1 };
+  ADType ADBuild = ADType::ADNetwork;
 
  private:
   static void DescribeConnection(engine::ComponentDescriptor<UIManager>& d);

@@ -16,8 +16,8 @@ namespace kestrom {
 
 namespace {
 
-constexpr int kADNetwork = 0;
-constexpr int kADZanvik = 1;
+constexpr auto kADNetwork = UIManager::ADType::ADNetwork;
+constexpr auto kADZanvik = UIManager::ADType::ADZanvik;
 
 }  // namespace
 
