@@ -178,7 +178,8 @@ class UIManager : public engine::Component {
   engine::ObjectHandle reconnectRequest;
   engine::ObjectHandle serverEngine;
   engine::ObjectHandle UI_AIDelete;
-  engine::ObjectHandle infoLabel;  // the main menu's information line
+  engine::ObjectHandle aiBagManager;  // the AI editor's controller
+  engine::ObjectHandle infoLabel;     // the main menu's information line
   engine::ObjectHandle bagRequest;
   engine::ObjectHandle bagUpdateRequest;
   engine::ObjectHandle enterMakeRequest;

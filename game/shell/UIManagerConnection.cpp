@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/DeviceOf.h"
+#include "game/garage/AIBagManager.h"
 #include "game/net/ReconnectRequest.h"
 #include "game/net/ServerEngine.h"
 #include "game/shell/MM_manager.h"
@@ -101,7 +102,7 @@ void UIManager::Reconnect() {
         &UI_Challenge}) {
     Show(*screen, false);
   }
-  // The controllers that exist reset their panels; the AI editor's has none yet.
+  if (auto* editor = ComponentOn<AIBagManager>(aiBagManager)) editor->InitPanel();
   if (auto* menu = ComponentOn<MM_manager>(UI_main_menu)) menu->InitPanel();
   if (auto* making = ComponentOn<UIPlanManager>(UI_Make)) making->InitPanel();
   if (auto* shop = ComponentOn<UIShopManager>(UI_shop)) shop->InitPanel();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/common/ComponentOn.h"
+#include "game/garage/AIBagManager.h"
 #include "game/garage/AIDeleteManager.h"
 #include "game/garage/UIBagManager.h"
 #include "game/net/BagRequest.h"
@@ -30,6 +31,7 @@ T* RequestOn(engine::World& world, const engine::ObjectHandle& reference) {
 
 void UIManager::DescribeGarage(engine::ComponentDescriptor<UIManager>& d) {
   d.Field("UI_AIDelete", &UIManager::UI_AIDelete)
+      .Field("aiBagManager", &UIManager::aiBagManager)
       .Field("infoLabel", &UIManager::infoLabel)
       .Field("bagRequest", &UIManager::bagRequest)
       .Field("bagUpdateRequest", &UIManager::bagUpdateRequest)
@@ -116,9 +118,9 @@ void UIManager::EnterUIAIResponse(int code) {
 }
 
 void UIManager::EnterUIAI() {
-  // The AI editor is not built yet; its root opens.
   Show(UI_main_menu, false);
   Show(UI_AI, true);
+  if (auto* editor = ComponentOn<AIBagManager>(aiBagManager)) editor->InitData();
 }
 
 void UIManager::ExitUIAIRequest() {

@@ -14,15 +14,6 @@ namespace kestrom::testing {
 
 namespace {
 
-// The real editor items win when the build has them.
-template <bool ThenCard>
-bool RegisterStandInAs(std::string_view name) {
-  auto& registry = engine::ComponentRegistry::Instance();
-  return registry.Find(name) || registry.Register<EditorItemStandIn<ThenCard>>(std::string(name));
-}
-
-[[maybe_unused]] const bool kStandInsRegistered =
-    RegisterStandInAs<false>(kIfEditorItem) && RegisterStandInAs<true>(kThenEditorItem);
 KESTROM_REGISTER_COMPONENT(SetParaRecorder);
 
 engine::Component& EditorItemOf(const engine::Object& card) {

@@ -79,18 +79,7 @@ class CardArena {
 };
 
 // The garage's editor items ("UIitemIfEqu", "UIitemThenEqu") hold a card while the player edits
-// it. Until the garage builds them, a stand-in with their one field takes their names; once the
-// real classes are registered they are used instead, and the checks below read them the same way,
-// through the registry's field writers.
-// One class per name: the registry keeps one name per class.
-template <bool ThenCard>
-class EditorItemStandIn : public engine::Component {
- public:
-  static void Describe(engine::ComponentDescriptor<EditorItemStandIn>& d) {
-    d.Field("hasPara", &EditorItemStandIn::hasPara);
-  }
-  bool hasPara = false;
-};
+// it; the checks below read them through the registry's field writers, as the card does.
 
 // Sits beside the editor item under its own name and keeps every "SetPara" the card sends it.
 class SetParaRecorder : public engine::Component {
