@@ -23,19 +23,29 @@ class AIEditorTest : public server::ClientServerTest {
   static constexpr const char* kPopup = "UI Root/UI_AI/PanelAIBag/AIBagView/AIBag/";
   static constexpr const char* kPicker = "UI Root/UI_AI/PanelAIParaBag/AIParaBagView/AIParaBag/";
 
+  // Registers, leaves the tutorial on the server, then logs in, so the menu opens with all its
+  // buttons.
   void SetUp() override {
-    ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
-    userId = players->user->ID;
+    ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
+    Type(registerPanel->usernameIF, "pilot");
+    Type(registerPanel->passwordIF, "pw");
+    Type(registerPanel->passwordCheck, "pw");
+    registerPanel->OnRegisterButton();
+    ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+    auto id = store.FindByName("pilot");
+    ASSERT_TRUE(id);
+    userId = id->userId;
     auto user = store.LoadUser(userId);
     ASSERT_TRUE(user);
     user->IsInTutorial = false;
     ASSERT_TRUE(store.SaveUser(*user));
-    players->user->IsInTutorial = false;
+    loginPanel->OnLoginButton();
+    ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }) && shell->isPeerHasUser);
   }
 
-  // Through the bag request, as the menu's AI button does.
+  // The menu's AI button: the bag request, then the editor.
   bool OpenEditor() {
-    shell->EnterUIAIRequest();
+    if (!ui.Click("UI Root/UI_main_menu/AI")) return false;
     if (!SettleUntil([&] { return !Shown(shell->UI_Loading); })) return false;
     world->Frame(0.0);
     return Shown(shell->UI_AI);
