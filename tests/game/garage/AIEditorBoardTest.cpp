@@ -196,5 +196,25 @@ TEST_F(AIEditorBoard, APlacementThatNamesNoOwnedCardDrawsABlankWidget) {
   EXPECT_NE(Label(kBoard + std::string("ThenCard_1_1/Des")), "");
 }
 
+// The edits stay in the records when the server refuses them; the delete button goes on anyway.
+TEST_F(AIEditorBoard, ARefusedBagUpdateKeepsTheEditorOpenAndTheDeleteButtonGoesOnAnyway) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ClickBoard("AndOr_1"));
+  server::Fault refused{server::FaultKind::OtherReturnCode};
+  refused.returnCode = 1;
+  server.faults().Add(OperationCode::UpdateBag, refused);
+  ASSERT_TRUE(Click(std::string(kEditor) + "ButtonExit"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  EXPECT_TRUE(Shown(shell->UI_AI));
+  EXPECT_EQ(shell->infoLabel.get()->GetComponent<engine::ui::UILabel>()->text(),
+            "未能取得道具信息");
+  EXPECT_TRUE(Robot().rules[0].AI_If_slot_type);
+  server.faults().Add(OperationCode::UpdateBag, refused);
+  ASSERT_TRUE(Click(std::string(kEditor) + "ButtonDelete"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  EXPECT_TRUE(Shown(shell->UI_AIDelete));
+  EXPECT_FALSE(Shown(shell->UI_AI));
+}
+
 }  // namespace
 }  // namespace kestrom::testing
