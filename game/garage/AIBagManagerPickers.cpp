@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"
 #include "game/garage/AIBagManager.h"
@@ -142,6 +143,10 @@ engine::Object* AIBagManager::CopyBeside(engine::Object& button) {
 
 namespace {
 
+void ShowSprite(engine::Object& copy) {
+  if (auto* sprite = copy.GetComponent<engine::ui::UISprite>()) sprite->SetEnabled(true);
+}
+
 void Beside(engine::Object& copy, engine::Object& panel, const engine::ObjectHandle& view) {
   copy.SetParent(&panel, true);
   const float x = copy.localPosition().x;
@@ -155,6 +160,10 @@ void Beside(engine::Object& copy, engine::Object& panel, const engine::ObjectHan
 void AIBagManager::ViewAIBag(engine::Object& button) {
   engine::Object* copy = CopyBeside(button);
   if (!copy || !panelAIBag.get()) return;
+  ShowSprite(*copy);
+  if (engine::Object* first = copy->child(0)) {
+    if (auto* label = first->GetComponent<engine::ui::UILabel>()) label->SetEnabled(true);
+  }
   Beside(*copy, *panelAIBag.get(), AIBagView);
   buttonCopy = copy->handle();
   Show(panelAIBag, true);
@@ -165,6 +174,7 @@ void AIBagManager::ViewAIParaBag(engine::Object& widget) {
   engine::Object* copy = CopyBeside(widget);
   if (!copy || !panelAIParaBag.get()) return;
   world().Send(*copy, msg::CloseHintSet, {}, engine::Required::Yes);
+  ShowSprite(*copy);
   Beside(*copy, *panelAIParaBag.get(), AIParaBagView);
   buttonCopy = copy->handle();
   Show(panelAIParaBag, true);

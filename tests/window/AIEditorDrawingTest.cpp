@@ -1,0 +1,116 @@
+// The AI editor drawn into a hidden window (under Xvfb when there is no display): a placed card's
+// description in Chinese glyphs, and the card popup standing right of the clicked place's copy.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/window/UIScreen.h"
+#include "engine/window/Window.h"
+#include "engine/window/WorldView.h"
+#include "game/battle/PlayerManager.h"
+#include "game/garage/AIBagManager.h"
+#include "game/records/User.h"
+#include "game/shell/BattleSession.h"
+#include "game/shell/UIManager.h"
+
+namespace kestrom {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+class AIEditorDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    engine::window::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    window = engine::window::Window::Open(options, &why);
+    ASSERT_NE(window, nullptr) << why;
+    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
+    ASSERT_NE(view, nullptr) << why;
+    ASSERT_TRUE(session.ready(&why)) << why;
+    User user;
+    user.IsInTutorial = false;
+    session.players().user = user;
+    auto* localization = session.world().GetService<engine::ui::Localization>();
+    ASSERT_NE(localization, nullptr);
+    ASSERT_TRUE(localization->SetLanguage("Chinese"));
+    auto* shell = session.world().FindComponent<UIManager>();
+    ASSERT_NE(shell, nullptr);
+    shell->EnterUIAI();
+    session.Run(0.1);
+  }
+
+  std::vector<std::uint8_t> DrawFrame() {
+    window->BeginFrame();
+    view->Draw(session.world(), screen);
+    return window->ReadPixels();
+  }
+
+  int Bright(const std::vector<std::uint8_t>& pixels, const engine::window::PixelRect& rect) {
+    int bright = 0;
+    for (int y = std::max(0, static_cast<int>(rect.min.y));
+         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(rect.min.x));
+           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        bright += pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 110;
+      }
+    }
+    return bright;
+  }
+
+  engine::Object* At(const std::string& path) { return session.world().FindPath(path); }
+
+  std::unique_ptr<engine::window::Window> window;
+  std::unique_ptr<engine::window::WorldView> view;
+  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
+  BattleSession session{KESTROM_DATA_DIR, 1};
+};
+
+TEST_F(AIEditorDrawing, APlacedCardsDescriptionIsDrawnInChinese) {
+  engine::Object* des = At("UI Root/UI_AI/Board/AISlot/IfCard_1_0/Des");
+  ASSERT_NE(des, nullptr);
+  const auto* label = des->GetComponent<engine::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  bool wide = false;
+  for (const char c : label->text()) wide |= static_cast<unsigned char>(c) >= 0x80;
+  EXPECT_TRUE(wide) << label->text();
+  EXPECT_GT(Bright(DrawFrame(), screen.RectOf(*label)), 30);
+}
+
+TEST_F(AIEditorDrawing, TheCardPopupStandsRightOfTheCopyOfTheClickedPlace) {
+  engine::ui::UIDriver ui(session.world(), [](const std::string& f) { ADD_FAILURE() << f; });
+  ASSERT_TRUE(ui.Click("UI Root/UI_AI/Board/AISlot/If_1_1"));
+  session.world().Frame(0.0);
+  engine::Object* copy = session.world().FindComponent<AIBagManager>()->buttonCopy.get();
+  ASSERT_NE(copy, nullptr);
+  const auto* copySprite = copy->GetComponent<engine::ui::UISprite>();
+  const auto* frame =
+      At("UI Root/UI_AI/PanelAIBag/AIBagView/Frame")->GetComponent<engine::ui::UISprite>();
+  ASSERT_TRUE(copySprite && frame);
+  const engine::window::PixelRect copyRect = screen.RectOf(*copySprite);
+  const engine::window::PixelRect frameRect = screen.RectOf(*frame);
+  EXPECT_LE(copyRect.max.x, frameRect.min.x);
+  EXPECT_LT(frameRect.min.x, static_cast<float>(kWidth));
+  // Both are drawn: the copy's label and the popup's tiles show as glyphs.
+  const std::vector<std::uint8_t> pixels = DrawFrame();
+  const auto* tileName = At("UI Root/UI_AI/PanelAIBag/AIBagView/AIBag/Tile_0/Name")
+                             ->GetComponent<engine::ui::UILabel>();
+  EXPECT_GT(Bright(pixels, screen.RectOf(*tileName)), 30);
+  EXPECT_GT(Bright(pixels, copyRect), 0);
+}
+
+}  // namespace
+}  // namespace kestrom
