@@ -186,6 +186,18 @@ TEST_F(AIEditorPrograms, NamesAreOneToFiveCharactersShownAsTyped) {
   EXPECT_EQ(Named(1), Local("UI_AI_BuildName1"));
 }
 
+TEST_F(AIEditorPrograms, TheWayBackToTheLoginFormHidesTheMessageAndCardHintPanels) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(Press("Save"));
+  ASSERT_TRUE(ui.IsActive("UI Root/UI_AI/AIBuildHintPanel"));
+  ui.Find("UI Root/UI_AI/AIHintPanel")->SetActive(true);
+  shell->Reconnect();
+  world->Frame(0.0);
+  EXPECT_FALSE(ui.Find("UI Root/UI_AI/AIBuildHintPanel")->activeSelf());
+  EXPECT_FALSE(ui.Find("UI Root/UI_AI/AIHintPanel")->activeSelf());
+  EXPECT_TRUE(Shown(shell->UI_login));
+}
+
 // Saved, left through the exit button, fetched back with the next bag request.
 TEST_F(AIEditorPrograms, ASavedProgramTravelsWithTheBagUpdateAndComesBack) {
   ASSERT_TRUE(OpenEditor());
