@@ -144,6 +144,34 @@ TEST_F(AIEditorPickers, AChosenValueIsStoredAndTheBoardDescribesIt) {
   EXPECT_EQ(Label(kBoard + std::string("IfCard_1_0/Des")), Local(row.des, 50.0f));
 }
 
+TEST_F(AIEditorPickers, AnActionCardTakesItsValueFromThePickerAndItsStep) {
+  InventoryItemDB owned;
+  owned.InventoryType = static_cast<int>(InventoryTypeCode::ThenCard);
+  owned.InventoryID = 3;  // a turn, 0 to 180 by 10
+  ASSERT_TRUE(server.game().inventory().AddItem(userId, owned));
+  ASSERT_TRUE(OpenEditor());
+  const int position = static_cast<int>(Bag().BagThen.size()) - 1;
+  ASSERT_EQ(Bag().BagThen[position].id, 3);
+  const DataItemAIThen& row = *Catalogue().FindThen(3);
+  ASSERT_TRUE(ClickBoard("Then_2_1"));
+  std::string tile;
+  for (engine::Object* t : Shown(kPopup)) {
+    if (t->GetComponent<UIItemThen>()->bagID == position) tile = kPopup + t->name();
+  }
+  ASSERT_TRUE(Click(tile));
+  EXPECT_EQ(Robot().rules[1].AI_then_slot_id->at(1)->name(), row.attachment);
+  EXPECT_EQ(Robot().rules[1].AI_then_slot_para->at(1), row.para);
+  EXPECT_EQ(Bag().dataPlayerBag.AI_then_bag_id[1]->at(1), position);
+  ASSERT_TRUE(ClickBoard("ThenCard_2_1/Set/Pick"));
+  const std::vector<engine::Object*> values = Shown(kPicker);
+  ASSERT_EQ(values.size(), 19u);
+  ASSERT_TRUE(Click(kPicker + values[4]->name()));
+  EXPECT_EQ(Robot().rules[1].AI_then_slot_para->at(1), 40);
+  EXPECT_EQ(Label(kBoard + std::string("ThenCard_2_1/Des")), Local(row.des, 40.0f));
+  ASSERT_TRUE(ClickBoard("ThenCard_2_1/Set/Step"));
+  EXPECT_EQ(Robot().rules[1].AI_then_slot_para->at(1), 50);
+}
+
 // The picker's copy of a placed card sits two levels below the editor: its buttons find no
 // controller and change nothing.
 TEST_F(AIEditorPickers, TheCopyOfAPlacedCardChangesNothing) {
