@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "AIEditorFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIDriver.h"
 #include "game/battle/PlayerManager.h"
 #include "game/garage/AIBagManager.h"
 #include "game/garage/UIItemThen.h"
 #include "game/records/BagManager.h"
+#include "game/records/RecordCodec.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
 #include "game/shell/UIManager.h"
@@ -72,6 +80,56 @@ TEST(AIEditorFight, AnEditedProgramFightsAsTheSameRecordDoesInAFreshScene) {
   EXPECT_DOUBLE_EQ(afterEditing.time, plain.time);
   EXPECT_EQ(afterEditing.player1.hp, plain.player1.hp);
   EXPECT_EQ(afterEditing.player2.hp, plain.player2.hp);
+}
+
+// What `kestrom battle --json` prints for a robot record (trusted test text in the arguments).
+std::string BattleOutput(const kestrom::Robot& robot, const std::string& file) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kestrom-ai-" + std::to_string(getpid()) + "-" + file);
+  std::ofstream(path) << WriteRecord(robot);
+  const std::string command = std::string(KESTROM_BIN) +
+                              " battle --json --seed 7 --enemy level:1 --player " + path.string() +
+                              " 2>&1";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> buffer{};
+  std::size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
+  const int status = pclose(pipe);
+  std::filesystem::remove(path);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << command << ":\n" << out;
+  return out;
+}
+
+// Edited by clicks, saved, left through the exit button: the robot the server stores fights as
+// the same program written by hand, and the next bag request brings it back unchanged.
+TEST_F(AIEditorTest, AProgramEditedOnTheBoardAndStoredFightsAsTheSameRecordDoes) {
+  const auto before = store.LoadRobot(userId);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ClickBoard("AndOr_1"));
+  ASSERT_TRUE(ClickBoard("IfCard_1_0/Set/Step"));
+  ASSERT_TRUE(ClickBoard("ThenCard_1_2/Remove"));
+  ASSERT_TRUE(Click(std::string(kEditor) + "Builds/Select1"));
+  ASSERT_TRUE(Click(std::string(kEditor) + "Builds/Save"));
+  ASSERT_TRUE(Click(std::string(kEditor) + "AIBuildHintPanel/Close"));
+  ASSERT_TRUE(Click(std::string(kEditor) + "ButtonExit"));
+  ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
+  ASSERT_TRUE(Shown(shell->UI_main_menu));
+  const auto stored = store.LoadRobot(userId);
+  ASSERT_TRUE(stored);
+  kestrom::Robot expected = *before;
+  expected.program[0].Iftype = true;
+  expected.program[0].Ifp += 10;
+  expected.program[0].actions[2].Then.reset();
+  EXPECT_EQ(stored->program, expected.program);
+  const std::string fought = BattleOutput(*stored, "stored.json");
+  EXPECT_NE(fought.find("\"loser\""), std::string::npos) << fought;
+  EXPECT_EQ(fought, BattleOutput(expected, "expected.json"));
+  const DataPlayer edited = Robot();
+  ASSERT_TRUE(OpenEditor());
+  EXPECT_EQ(Robot().rules, edited.rules);
 }
 
 }  // namespace
