@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/garage/AIBagManager.h"
 #include "game/garage/AIDeleteManager.h"
 #include "game/records/BagManager.h"
@@ -62,7 +64,14 @@ class AIEditorTest : public server::ClientServerTest {
     world->Frame(0.0);
     return clicked;
   }
-  bool ClickBoard(const std::string& name) { return Click(kBoard + name); }
+  // The board is wider than the screen: the player first drags the clicked rule into view.
+  bool ClickBoard(const std::string& name) {
+    engine::Object* board = ui.Find(std::string(kBoard).substr(0, std::strlen(kBoard) - 1));
+    engine::Object* row = board ? board->FindChild(name.substr(0, name.find('/'))) : nullptr;
+    auto* scroll = board ? board->GetComponent<engine::ui::UIScrollView>() : nullptr;
+    if (row && scroll) scroll->ScrollToShow(*row);
+    return Click(kBoard + name);
+  }
   engine::Object* OnBoard(const std::string& name) { return ui.Find(kBoard + name); }
   bool IsOnBoard(const std::string& name) {
     engine::Object* o = OnBoard(name);

@@ -111,7 +111,7 @@ TEST_F(AIEditorPickers, ThePopupViewStandsRightOfACopyLeftOfHundredAndLeftOfItOt
     SCOPED_TRACE(c.frameWidth);
     Editor().frameWidth = c.frameWidth;
     Reenter();
-    ASSERT_TRUE(ClickBoard("If_2_0"));
+    ASSERT_TRUE(Click(kBoard + std::string("If_2_0")));  // in view without a drag
     engine::Object* copy = Editor().buttonCopy.get();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->parent(), ui.Find("UI Root/UI_AI/PanelAIBag"));
