@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/battle/PlayerManager.h"
 #include "game/common/ComponentOn.h"
 #include "game/common/MessageNames.h"
@@ -135,6 +139,34 @@ void AIBagManager::Start() {
   InitData();
 }
 
+void AIBagManager::Update() {
+  GreyOutOfView();
+}
+
+void AIBagManager::GreyOutOfView() {
+  engine::Object* board = AISlot.get();
+  if (!board || !board->GetComponent<engine::ui::UIScrollView>()) return;
+  std::vector<engine::ui::UIButton*> buttons;
+  for (engine::Object* piece : board->children()) {
+    const glm::vec3 at = piece->position();
+    const bool inView = engine::ui::UIScrollView::Visible(*piece, {at.x, at.y});
+    buttons.clear();
+    piece->GetComponentsInChildren(buttons);
+    for (engine::ui::UIButton* button : buttons) {
+      const engine::ObjectHandle held = button->object().handle();
+      const auto parked = std::find(outOfView_.begin(), outOfView_.end(), held);
+      if (!inView && parked == outOfView_.end() && button->isEnabled()) {
+        button->SetState(engine::ui::ButtonState::Disabled);
+        outOfView_.push_back(held);
+      } else if (inView && parked != outOfView_.end()) {
+        button->SetState(engine::ui::ButtonState::Normal);
+        outOfView_.erase(parked);
+      }
+    }
+  }
+  std::erase_if(outOfView_, [](const engine::ObjectHandle& h) { return !h.get(); });
+}
+
 BagManager* AIBagManager::Bag() const {
   if (auto* found = ComponentOn<BagManager>(bagData)) return found;
   return world().FindComponent<BagManager>();
@@ -184,11 +216,12 @@ void AIBagManager::InitSlot() {
   if (!dataPlayer || !playerbag || !bagIf || !bagThen) return;
   if (!InTutorial()) {
     for (int rule = 1; rule <= kRulesPerProgram; ++rule) DrawRule(rule, false);
-    return;
+  } else {
+    DrawRule(1, true);
+    const User* user = SignedInUser();
+    if (user && user->EnemyTodayNum == kTutorialSecondRuleEnemies) DrawRule(2, true);
   }
-  DrawRule(1, true);
-  const User* user = SignedInUser();
-  if (user && user->EnemyTodayNum == kTutorialSecondRuleEnemies) DrawRule(2, true);
+  GreyOutOfView();
 }
 
 void AIBagManager::DrawRule(int rule, bool reduced) {

@@ -28,6 +28,8 @@ class AIBagManager : public engine::Component {
  public:
   static void Describe(engine::ComponentDescriptor<AIBagManager>& d);
   void Start() override;
+  // The board is wider than its view: buttons outside it are greyed out until dragged in.
+  void Update() override;
 
   // The board.
   void InitData();
@@ -136,6 +138,8 @@ class AIBagManager : public engine::Component {
   int aiBuildCurrent = 0;
 
  private:
+  void GreyOutOfView();
+  std::vector<engine::ObjectHandle> outOfView_;
   BagManager* Bag() const;
   PlayerManager* Players() const;
   const User* SignedInUser() const;

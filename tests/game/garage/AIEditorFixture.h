@@ -70,6 +70,7 @@ class AIEditorTest : public server::ClientServerTest {
     engine::Object* row = board ? board->FindChild(name.substr(0, name.find('/'))) : nullptr;
     auto* scroll = board ? board->GetComponent<engine::ui::UIScrollView>() : nullptr;
     if (row && scroll) scroll->ScrollToShow(*row);
+    world->Frame(0.0);  // the rules now in view show
     return Click(kBoard + name);
   }
   engine::Object* OnBoard(const std::string& name) { return ui.Find(kBoard + name); }
