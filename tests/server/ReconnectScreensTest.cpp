@@ -51,8 +51,8 @@ TEST_F(ReconnectKeepsMarksTest, TheCardDeletionMarksStayUntilTheScreenIsLeft) {
   auto* deletion = world->FindComponent<AIDeleteManager>();
   ASSERT_TRUE(deletion);
   OnScreenWhenTheLinkWent("UI_AIDelete");
-  deletion->AddDelete(5);
-  deletion->AddDelete(7);
+  deletion->AddItemInList(5);
+  deletion->AddItemInList(7);
   ASSERT_TRUE(ui.Click("UI Root/UI_Reconnect/Reconnect"));
   EXPECT_FALSE(Open("UI_AIDelete"));
   EXPECT_EQ(deletion->deleteList, (std::vector<int>{5, 7}));
