@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectBuilder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
@@ -318,8 +320,9 @@ void ObjectBuilder::CheckReferences(const std::vector<Reference>& references) {
       if (target && !target->error.empty()) continue;  // reported above
       const Object* object = target ? target->found : &component.object();
       if (!object || Answers(*object, operation)) continue;
-      ReportUnresolved(component, p.where, "\"" + object->Path() + "\"",
-                       "operation \"" + operation + "\"", "no component there answers it");
+      // Built with fmt: GCC 12 at -O3 warns falsely on a literal plus a temporary string.
+      ReportUnresolved(component, p.where, fmt::format("\"{}\"", object->Path()),
+                       fmt::format("operation \"{}\"", operation), "no component there answers it");
     }
   }
 }

@@ -1,5 +1,6 @@
 // The tutorial runner in the main scene: the shipped chapters, and each kind of step over a row of
 // buttons built for the test, clicked as a player clicks them.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,14 +36,14 @@ class TutorialTest : public ClientServerTest {
     for (int i = 0; i < 2; ++i) {
       engine::Object* b = resources.Instantiate("UICloseButton", glm::vec3(-300.0f + 200 * i, 0, 0),
                                                 glm::quat(1, 0, 0, 0), &row);
-      b->SetName("B" + std::to_string(i));
+      b->SetName(fmt::format("B{}", i));
       Count(*b);
     }
     engine::Object* holder = row.FindChild("B1");
     for (int i = 0; i < 2; ++i) {
       engine::Object* s = resources.Instantiate("UICloseButton", glm::vec3(0, 200.0f + 100 * i, 0),
                                                 glm::quat(1, 0, 0, 0), holder);
-      s->SetName("S" + std::to_string(i));
+      s->SetName(fmt::format("S{}", i));
       Count(*s);
     }
   }
