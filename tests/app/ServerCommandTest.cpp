@@ -284,29 +284,42 @@ TEST_F(ServerCommandTest, PlayRefusesATooLongNameBeforeDialling) {
 // The server is stopped while it checks the login: the player is told the login went
 // unanswered, and no registration follows on that link for the server to carry out later.
 TEST_F(ServerCommandTest, PlaySendsNoRegistrationAfterAnUnansweredLogin) {
-  std::vector<std::string> arguments = Arguments();
-  arguments.back() = "interactive";
-  ServerProcess server(arguments);
-  ASSERT_TRUE(server.WaitFor("accounts in")) << server.Output();
-  const int port = PortOf(server.Output());
-  Played played;
-  std::thread player([&] {
-    played = Play(folder, fmt::format("--name pilot --server 127.0.0.1:{} --server-key {}", port,
-                                      (folder / "server.key").string()));
-  });
-  const bool opened = server.WaitFor("connection 1 opened");
-  kill(server.pid(), SIGSTOP);
-  player.join();
-  kill(server.pid(), SIGCONT);
-  ASSERT_TRUE(opened) << server.Output();
-  EXPECT_EQ(played.status, 4) << played.out;
-  EXPECT_NE(played.out.find("did not answer the login of pilot"), std::string::npos) << played.out;
-  EXPECT_EQ(played.out.find("refused"), std::string::npos) << played.out;
-  // Once it runs again the server sees the login and the link's end, and nothing between.
-  EXPECT_TRUE(server.WaitFor("connection 1 closed")) << server.Output();
-  EXPECT_EQ(server.Output().find("Register"), std::string::npos) << server.Output();
-  kill(server.pid(), SIGINT);
-  EXPECT_EQ(server.WaitExit(), 0);
+  // The server is frozen as soon as it reports the connection, before it can answer the login
+  // that follows. On a busy machine it may answer first; that attempt shows nothing and is run
+  // again on a fresh server.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    std::vector<std::string> arguments = Arguments();
+    arguments.back() = "interactive";
+    ServerProcess server(arguments);
+    ASSERT_TRUE(server.WaitFor("accounts in")) << server.Output();
+    const int port = PortOf(server.Output());
+    // A lost attempt registers its name, so each attempt has a name of its own.
+    const std::string name = fmt::format("pilot{}", attempt);
+    Played played;
+    std::thread player([&] {
+      played = Play(folder, fmt::format("--name {} --server 127.0.0.1:{} --server-key {}", name,
+                                        port, (folder / "server.key").string()));
+    });
+    const bool opened = server.WaitFor("connection 1 opened");
+    kill(server.pid(), SIGSTOP);
+    const bool answeredInTime = server.Output().find(" Login ") != std::string::npos;
+    if (answeredInTime) kill(server.pid(), SIGCONT);
+    player.join();
+    kill(server.pid(), SIGCONT);
+    ASSERT_TRUE(opened) << server.Output();
+    if (answeredInTime) continue;
+    EXPECT_EQ(played.status, 4) << played.out;
+    EXPECT_NE(played.out.find("did not answer the login of " + name), std::string::npos)
+        << played.out;
+    EXPECT_EQ(played.out.find("refused"), std::string::npos) << played.out;
+    // Once it runs again the server sees the login and the link's end, and nothing between.
+    EXPECT_TRUE(server.WaitFor("connection 1 closed")) << server.Output();
+    EXPECT_EQ(server.Output().find("Register"), std::string::npos) << server.Output();
+    kill(server.pid(), SIGINT);
+    EXPECT_EQ(server.WaitExit(), 0);
+    return;
+  }
+  FAIL() << "the server answered the login before it could be stopped in every attempt";
 }
 
 }  // namespace
