@@ -28,6 +28,7 @@
 #include "game/records/DataGearBuild.h"
 #include "game/records/DataPlayerBag.h"
 #include "game/records/TemplateRef.h"
+#include "game/shell/DelayToInvoke.h"
 #include "game/shell/ListRows.h"
 #include "game/shell/ShellObjects.h"
 #include "game/shell/UIManager.h"
@@ -361,11 +362,13 @@ void UIBagManager::DrawTab(const Tab& tab) {
 
   engine::ObjectHandle panel = this->*tab.intro;
   std::string CoreSystem::*description = tab.description;
-  RunAfter(kDescriptionDelay, [this, panel, description] {
-    auto* intro = ComponentOn<UIWeaponIntro>(panel);
-    const CoreSystem* core = PreviewCore();
-    if (intro && core) intro->SetLabel(core->*description);
-  });
+  Run(DelayToInvoke::DelayToInvokeDo(
+      [this, panel, description] {
+        auto* intro = ComponentOn<UIWeaponIntro>(panel);
+        const CoreSystem* core = PreviewCore();
+        if (intro && core) intro->SetLabel(core->*description);
+      },
+      kDescriptionDelay));
 
   if (currentBagType != tab.type) {
     if (auto* scroll = object().GetComponent<engine::ui::UIScrollView>()) scroll->ResetPosition();

@@ -32,7 +32,7 @@ class UIBagManager : public engine::Component {
   enum class BagType : int { Head = 0, Body = 1, Left = 2, Right = 3, Leg = 4, Back = 5 };
 
   static constexpr double kStatisticsDelay = 0.5;
-  static constexpr double kDescriptionDelay = 0.1;
+  static constexpr float kDescriptionDelay = 0.1f;
   static constexpr int kGearBuildSlots = 5;
   static constexpr int kNameMaxCodePoints = 5;
 
