@@ -120,6 +120,31 @@ TEST_F(ArenaFlowTest, ATooLongNameStopsTheUploadAndASevenCharacterOneGoesUp) {
   EXPECT_FALSE(screen.Shown("FriendPanel"));
 }
 
+// The screen's own gold check stands before the request's: below 100 the rule buttons show the
+// error and open no picker; at 100 the picker opens (and the request refuses later).
+TEST_F(ArenaFlowTest, TheRuleButtonsRefuseBelowAHundredGold) {
+  ASSERT_TRUE(Enter());
+  struct Case {
+    int gold;
+    bool picker;
+  };
+  for (const Case c : {Case{99, false}, Case{100, true}}) {
+    SCOPED_TRACE(c.gold);
+    ASSERT_TRUE(Click("ButtonUpdate"));
+    EXPECT_FALSE(screen.Shown("UpdateError"));
+    players->user->Gold = c.gold;
+    const std::size_t before = server.arrivals().size();
+    ASSERT_TRUE(Click("SetRulesPanel/Normal"));
+    EXPECT_EQ(screen.Shown("FriendPanel"), c.picker);
+    EXPECT_EQ(screen.Shown("SetRulesPanel"), !c.picker);
+    EXPECT_EQ(screen.Shown("UpdateError"), !c.picker);
+    EXPECT_EQ(server.arrivals().size(), before);
+    if (!c.picker) {
+      ASSERT_TRUE(Click("SetRulesPanel/Close"));
+    }
+  }
+}
+
 TEST_F(ArenaFlowTest, AnotherPlayersArenaNameIsShownAsTyped) {
   ASSERT_EQ(rival->Call(OperationCode::ArenaCreate, {})->returnCode, 0);
   ASSERT_EQ(rival->Call(OperationCode::ArenaUpload, Upload(0, "[b]x[-]"))->returnCode, 0);
@@ -411,6 +436,12 @@ TEST_F(ArenaFlowTest, AChallengeEntryIssuesThreeRobotsThatAWinPaysOnce) {
   EXPECT_FALSE(challenge.list.empty());
   EXPECT_TRUE(screen.Shown("Fight"));
   EXPECT_FALSE(screen.Shown("Done"));
+  EXPECT_EQ(screen.Label("Times"), "已胜利0次");
+  EXPECT_FALSE(screen.Shown("HintPanel"));
+  ASSERT_TRUE(Click("Help"));
+  EXPECT_TRUE(screen.Shown("HintPanel"));
+  ASSERT_TRUE(Click("HintPanel/Close"));
+  EXPECT_FALSE(screen.Shown("HintPanel"));
   // Three robots beaten in a row; the claim after the last sends the win, which the ladder
   // counts once.
   ASSERT_TRUE(Click("Fight"));
@@ -438,6 +469,8 @@ TEST_F(ArenaFlowTest, AChallengeEntryIssuesThreeRobotsThatAWinPaysOnce) {
   screen.On("UI_Challenge");
   EXPECT_FALSE(screen.Shown("Fight"));
   EXPECT_TRUE(screen.Shown("Done"));
+  EXPECT_EQ(screen.Label("Times"), "已胜利1次");
+  ASSERT_TRUE(screen.Exists("Ladder/List/UIItemChallengeList"));
   // The server holds its own guard: too few refreshes are refused, the robots still read.
   ASSERT_TRUE(Click("Exit"));
   auto user = ServerUser();
