@@ -151,7 +151,7 @@ TEST_F(ArenaFlowTest, AnotherPlayersArenaNameIsShownAsTyped) {
   ASSERT_TRUE(Enter());
   Advance(0.02);
   ASSERT_TRUE(screen.Exists("Enemies/List/UIItemArenaList"));
-  EXPECT_EQ(screen.Label("Enemies/List/UIItemArenaList/Name"), "[b]x[-]");
+  EXPECT_EQ(screen.ShownText("Enemies/List/UIItemArenaList/Name"), "[b]x[-]");
 }
 
 TEST_F(ArenaFlowTest, TheRandomFightBeforeAnyRandomArenaSendsNothing) {

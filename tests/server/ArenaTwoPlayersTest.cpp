@@ -61,7 +61,7 @@ TEST_F(ArenaTwoPlayersTest, OnePutsAnArenaUpTheOtherBeatsItAndTheOwnerCollects) 
   ScreenDriver& seen = *rival.screen;
   ASSERT_NE(seen.Find("Enemies/List"), nullptr);
   ASSERT_EQ(seen.Find("Enemies/List")->children().size(), 1u);
-  EXPECT_EQ(seen.Label("Enemies/List/UIItemArenaList/Name"), "擂台[b]x") << "shown as typed";
+  EXPECT_EQ(seen.ShownText("Enemies/List/UIItemArenaList/Name"), "擂台[b]x") << "shown as typed";
   EXPECT_EQ(seen.Label("Enemies/List/UIItemArenaList/Bonus"),
             fmt::format("x{}", up->arena.WinnerBonus));
   EXPECT_EQ(seen.Sprite("Enemies/List/UIItemArenaList/Count"), "icon_battle_count_1");

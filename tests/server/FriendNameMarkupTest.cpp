@@ -63,11 +63,11 @@ TEST_P(FriendNameMarkupTest, EveryLabelShowingAFriendsNameShowsItAsTyped) {
   if (GetParam().from == NameFrom::Typed) {
     ASSERT_TRUE(screen.ClickRow("List", 0, "Rename"));
     ASSERT_TRUE(Type("RenamePanel/Name", name));
-    EXPECT_EQ(screen.Label("RenamePanel/Name"), name) << "the typing itself";
+    EXPECT_EQ(screen.ShownText("RenamePanel/Name"), name) << "the typing itself";
     ASSERT_TRUE(Click("RenamePanel/Send"));
     ASSERT_FALSE(screen.Shown("RenamePanel/Error"));
   }
-  EXPECT_EQ(screen.Label("List/UIItemFriendList/Name"), name) << "the friend list's row";
+  EXPECT_EQ(screen.ShownText("List/UIItemFriendList/Name"), name) << "the friend list's row";
 
   // The arena's second-robot picker lists the same friend under the same name.
   ASSERT_TRUE(Click("Exit"));
@@ -79,7 +79,7 @@ TEST_P(FriendNameMarkupTest, EveryLabelShowingAFriendsNameShowsItAsTyped) {
   ASSERT_TRUE(Click("ButtonUpdate"));
   ASSERT_TRUE(Click("SetRulesPanel/Normal"));
   ASSERT_TRUE(screen.Shown("FriendPanel"));
-  EXPECT_EQ(screen.Label("FriendPanel/List/UIItemArenaFriend/Name"), name)
+  EXPECT_EQ(screen.ShownText("FriendPanel/List/UIItemArenaFriend/Name"), name)
       << "the arena's friend picker";
   EXPECT_EQ(screen.Label("FriendPanel/List/UIItemArenaFriend/Id"), std::to_string(otherId));
   EXPECT_EQ(Errors(), "");

@@ -39,6 +39,8 @@ class ScreenDriver {
   bool Exists(std::string_view path) const { return ui_.Find(Full(path)) != nullptr; }
   engine::Object* Find(std::string_view path) const { return ui_.Find(Full(path)); }
   std::string Label(std::string_view path) { return ui_.LabelText(Full(path)); }
+  // What a reader sees of the label once drawn: its markup, where it reads any, taken out.
+  std::string ShownText(std::string_view path) { return ui_.LabelShownText(Full(path)); }
   std::string Sprite(std::string_view path) { return ui_.SpriteName(Full(path)); }
   float Alpha(std::string_view path) { return ui_.SpriteAlpha(Full(path)); }
   bool Enabled(std::string_view path) {
