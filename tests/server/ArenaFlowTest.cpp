@@ -145,6 +145,27 @@ TEST_F(ArenaFlowTest, TheRuleButtonsRefuseBelowAHundredGold) {
   }
 }
 
+TEST_F(ArenaFlowTest, AFriendPickedInThePickerGoesUpAsTheSecondRobot) {
+  FriendStore friends(store.database());
+  ASSERT_TRUE(friends.AddPair(userId, rivalId));
+  ASSERT_TRUE(friends.SetStatusBoth(userId, rivalId, 2));
+  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(Click("ButtonUpdate"));
+  ASSERT_TRUE(Click("SetRulesPanel/Normal"));
+  EXPECT_FALSE(screen.Shown("FriendPanel/NoFriend"));
+  EXPECT_EQ(screen.Label("FriendPanel/List/UIItemArenaFriend/Id"), std::to_string(rivalId));
+  ASSERT_TRUE(screen.ClickRow("FriendPanel/List", 0, "Select"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(SentInt(P::FriendID), rivalId);
+  const auto stored = ArenaStore(store.database()).OfUser(userId);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->arena.Status, 1);
+  EXPECT_EQ(stored->arena.RobotID2, rivalId);
+  EXPECT_TRUE(stored->robot2);
+  EXPECT_EQ(stored->rule, 0);
+  EXPECT_FALSE(screen.Shown("FriendPanel"));
+}
+
 TEST_F(ArenaFlowTest, AnotherPlayersArenaNameIsShownAsTyped) {
   ASSERT_EQ(rival->Call(OperationCode::ArenaCreate, {})->returnCode, 0);
   ASSERT_EQ(rival->Call(OperationCode::ArenaUpload, Upload(0, "[b]x[-]"))->returnCode, 0);

@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "server/ArenaStore.h"
 #include "support/ScreenFixture.h"
 #include "support/SecondClient.h"
