@@ -32,9 +32,9 @@
 namespace kestrom::testing {
 
 // Another player's game in the same test: its own world with the main scene, linked to the
-// same local server on loopback, and acted on only by clicks as the first client is. Its own
-// frames service it and the server; the first client waits meanwhile, as a second machine's
-// player would not notice.
+// same local server on loopback, and acted on only by clicks as the first client is. Its frames
+// service it and the server only: the first client stands still meanwhile, which its link
+// bears, since no wait here comes near the link's time-out.
 class SecondClient {
  public:
   SecondClient(server::LocalServer& server, server::AccountStore& store)
