@@ -47,7 +47,8 @@ ReturnCode Accounts::CreateAccount(std::string_view username, const std::string&
   User initial;
   initial.EnemyTodayNum = 1;
   initial.IsInTutorial = true;
-  initial.RobotEnemyID = 1;
+  // The login issues the first enemy; this only names it beforehand.
+  if (const Robot* first = data_.EnemyOf(initial)) initial.RobotEnemyID = data_.EnemyId(*first);
   initial.AD = true;  // the day's adverts may be claimed
   const StarterKit& kit = data_.starter;
   Transaction transaction(store_.database());
@@ -94,12 +95,12 @@ LoginOutcome Accounts::FinishLogin(int userId) {
   Transaction transaction(store_.database());
   auto user = store_.LoadUser(userId);
   if (!user || !RenewDay(*user)) return outcome;
-  const Robot* enemy = data_.StageEnemy(user->EnemyTodayNum);
+  const Robot* enemy = data_.EnemyOf(*user);
   auto robot = store_.LoadRobot(user->ID);
   const auto refreshed = store_.LoadRefreshTime(user->ID);
   if (!enemy || !robot || !refreshed) return outcome;
   // The day's enemy is issued to this account.
-  const int enemyId = static_cast<int>(enemy - data_.stageEnemies.data()) + 1;
+  const int enemyId = data_.EnemyId(*enemy);
   if (user->RobotEnemyID != enemyId) {
     user->RobotEnemyID = enemyId;
     if (!store_.SaveUser(*user)) return outcome;

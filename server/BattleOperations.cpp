@@ -65,7 +65,7 @@ class BattleOperations {
     if (!game_.inventory().SaveRobot(userId, saved)) return reply;
 
     const int stage = user->EnemyTodayNum;
-    user->EnemyTodayNum = stage + 1;
+    PassStage(*user);
     if (stage == kEnemiesPerDay) {
       user->RefreshTimes += 1;
       if (user->RefreshTimes >= kArenaOpensAt) user->IsOpenArena = true;
@@ -113,7 +113,7 @@ class BattleOperations {
     auto user = Today(userId);
     if (!user) return reply;
     if (user->EnemyTodayNum >= 1 && user->EnemyTodayNum <= kEnemiesPerDay) {
-      user->EnemyTodayNum += 1;
+      PassStage(*user);
       if (IssueEnemy(*user) && game_.store().SaveUser(*user) && transaction.Commit()) {
         reply.code = ReturnCode::Success;
       }
@@ -122,7 +122,7 @@ class BattleOperations {
     }
     // Read whatever the code: the account and its enemy as they now stand.
     auto now = game_.store().LoadUser(userId);
-    const Robot* enemy = now ? game_.data().StageEnemy(now->EnemyTodayNum) : nullptr;
+    const Robot* enemy = now ? game_.data().EnemyOf(*now) : nullptr;
     if (!now || !enemy) return Reply{};
     Put(reply, ParameterCode::User, *now);
     Put(reply, ParameterCode::RobotEnemy, EnemyFor(*now, *enemy));
@@ -217,6 +217,16 @@ class BattleOperations {
     return user;
   }
 
+  // The next count of the day. Past the last tutorial battle (won, or skipped by a client that
+  // lets it) the account leaves the tutorial and fights the story enemies from that count on;
+  // the reply's user tells the client.
+  void PassStage(User& user) const {
+    user.EnemyTodayNum += 1;
+    if (user.IsInTutorial && user.EnemyTodayNum > game_.data().TutorialBattles()) {
+      user.IsInTutorial = false;
+    }
+  }
+
   Robot EnemyFor(const User& user, const Robot& design) const {
     Robot enemy = design;
     enemy.ID = user.RobotEnemyID;
@@ -224,11 +234,11 @@ class BattleOperations {
     return enemy;
   }
 
-  // The stage enemy of the account's count, issued to it.
+  // The enemy of the account's count (the tutorial's while it is in it), issued to it.
   const Robot* IssueEnemy(User& user) {
-    const Robot* enemy = game_.data().StageEnemy(user.EnemyTodayNum);
+    const Robot* enemy = game_.data().EnemyOf(user);
     if (!enemy) return nullptr;
-    user.RobotEnemyID = static_cast<int>(enemy - game_.data().stageEnemies.data()) + 1;
+    user.RobotEnemyID = game_.data().EnemyId(*enemy);
     issued_ = EnemyFor(user, *enemy);
     return &issued_;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kRobotSlotsFile = "robot_slots.json";
 constexpr const char* kStarterBagFile = "starter_bag.json";
 constexpr const char* kLevelsFolder = "levels";
+constexpr const char* kTutorialFolder = "server/tutorial";
 constexpr const char* kRewardsFile = "server/rewards.json";
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
@@ -59,6 +61,25 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folde
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// The robot designs of a folder, in file order. A file that gives no robot is kept as the starter
+// robot so the later designs keep their numbers.
+std::vector<Robot> ReadDesigns(const std::filesystem::path& folder, const TemplateLookup& templates,
+                               const Robot& starter) {
+  std::vector<Robot> designs;
+  for (const auto& file : LevelFiles(folder)) {
+    const auto record = ReadJsonFile(file);
+    std::optional<Robot> design;
+    if (record && record->is_object()) design = ReadRobotFile(file, &*record, templates);
+    if (!design) {
+      engine::LogError("server: {} gives no robot; that battle fights the starter robot",
+                       file.string());
+      design = starter;
+    }
+    designs.push_back(*design);
+  }
+  return designs;
 }
 
 bool Fail(std::string* why, std::string text) {
@@ -102,18 +123,14 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
   data.starter.bag = bag->DataToBagDB(bag->dataPlayerBag);
   data.starter.items = bag->BagToListDB();
 
-  for (const auto& file : LevelFiles(dataDir / kLevelsFolder)) {
-    const auto record = ReadJsonFile(file);
-    std::optional<Robot> enemy;
-    if (record && record->is_object()) enemy = ReadRobotFile(file, &*record, templates);
-    if (!enemy) {
-      // Kept as the starter robot so the later levels keep their numbers.
-      engine::LogError("server: level {} gives no robot; that stage fights the starter robot",
-                       file.string());
-      enemy = data.starter.robot;
-    }
-    data.stageEnemies.push_back(*enemy);
+  data.stageEnemies = ReadDesigns(dataDir / kLevelsFolder, templates, data.starter.robot);
+  // Without the folder a new account's tutorial is fought against the level designs and ends
+  // with its first win.
+  std::error_code noFolder;
+  if (!std::filesystem::is_directory(dataDir / kTutorialFolder, noFolder)) {
+    engine::LogWarning("server: no tutorial enemies in {}", (dataDir / kTutorialFolder).string());
   }
+  data.tutorialEnemies = ReadDesigns(dataDir / kTutorialFolder, templates, data.starter.robot);
   auto service = ServiceData::Load(dataDir / "server", why);
   if (!service) return std::nullopt;
   data.service = std::move(*service);
@@ -148,6 +165,27 @@ const Robot* GameData::StageEnemy(int enemyTodayNum) const {
   if (stageEnemies.empty()) return nullptr;
   const int last = static_cast<int>(stageEnemies.size()) - 1;
   return &stageEnemies[static_cast<std::size_t>(std::clamp(enemyTodayNum - 1, 0, last))];
+}
+
+const Robot* GameData::EnemyOf(const User& user) const {
+  if (user.IsInTutorial && user.EnemyTodayNum >= 1 && user.EnemyTodayNum <= TutorialBattles()) {
+    return &tutorialEnemies[static_cast<std::size_t>(user.EnemyTodayNum - 1)];
+  }
+  return StageEnemy(user.EnemyTodayNum);
+}
+
+int GameData::EnemyId(const Robot& enemy) const {
+  const std::less<const Robot*> before;
+  const auto in = [&](const std::vector<Robot>& list) {
+    return !list.empty() && !before(&enemy, list.data()) &&
+           before(&enemy, list.data() + list.size());
+  };
+  if (in(tutorialEnemies)) {
+    return static_cast<int>(stageEnemies.size()) +
+           static_cast<int>(&enemy - tutorialEnemies.data()) + 1;
+  }
+  if (in(stageEnemies)) return static_cast<int>(&enemy - stageEnemies.data()) + 1;
+  return 0;
 }
 
 }  // namespace kestrom::server

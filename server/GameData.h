@@ -9,6 +9,7 @@
 #include "game/records/Bag.h"
 #include "game/records/InventoryItemDB.h"
 #include "game/records/Robot.h"
+#include "game/records/User.h"
 #include "server/Rewards.h"
 
 namespace engine {
@@ -29,11 +30,16 @@ struct StarterKit {
   std::vector<InventoryItemDB> items;
 };
 
-// The parts of the game's data set the server hands out: the starter kit and the stage enemies
-// (the level designs, in file order), the item catalogue and the reward table.
+// The parts of the game's data set the server hands out: the starter kit, the stage enemies
+// (the level designs, in file order) and the tutorial's enemies, the item catalogue and the
+// reward table.
 struct GameData {
   StarterKit starter;
   std::vector<Robot> stageEnemies;
+  // One per tutorial battle, in file order: the day's first enemies of an account in the
+  // tutorial, made so that the starter robot beats them. The reply to the last one's win ends
+  // the tutorial.
+  std::vector<Robot> tutorialEnemies;
   Rewards rewards;
   // The item catalogue the client reads, for checking robots, makings and scores. It lives in a
   // small world of its own, shared by copies of this value.
@@ -50,6 +56,12 @@ struct GameData {
   // The stage enemy of a day's battle number (1-based, as `User.EnemyTodayNum`), clamped to the
   // designs there are. Null only when there are none.
   const Robot* StageEnemy(int enemyTodayNum) const;
+  // The enemy the account fights now: a tutorial enemy while it is in the tutorial and its count
+  // names one, else the stage enemy of its count. Null only when there are no level designs.
+  const Robot* EnemyOf(const User& user) const;
+  // The id an issued enemy travels with: level designs count from 1, the tutorial's follow them.
+  int EnemyId(const Robot& enemy) const;
+  int TutorialBattles() const { return static_cast<int>(tutorialEnemies.size()); }
 };
 
 }  // namespace kestrom::server

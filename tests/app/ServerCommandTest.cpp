@@ -256,7 +256,10 @@ TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExi
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_NE(first.out.find("registered pilot"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("bag: "), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("verdict: "), std::string::npos) << first.out;
+    // A new account is in the tutorial, whose first enemy the starter robot beats.
+    EXPECT_NE(first.out.find("verdict: win against the enemy of stage 1"), std::string::npos)
+        << first.out;
+    EXPECT_EQ(first.out.find("reward: none"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("money: "), std::string::npos) << first.out;
     EXPECT_EQ(first.out.find("pw"), std::string::npos) << "the password is never printed";
     EXPECT_EQ(first.out.find("not dialled"), std::string::npos) << "the key was given";
@@ -264,6 +267,8 @@ TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExi
     const Played second = Play(folder, target);
     EXPECT_EQ(second.status, 0) << second.out;
     EXPECT_EQ(second.out.find("registered"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("verdict: win against the enemy of stage 2"), std::string::npos)
+        << second.out;
     kill(server.pid(), SIGINT);
     EXPECT_EQ(server.WaitExit(), 0);
   }

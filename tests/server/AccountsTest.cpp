@@ -101,7 +101,8 @@ TEST_F(AccountsTest, ALoginGivesTheAccountItsRobotAndTheDaysStageEnemy) {
   EXPECT_TRUE(first.user.IsInTutorial);
   EXPECT_EQ(first.user.EnemyTodayNum, 1);
   EXPECT_EQ(first.robot.Body, TestGameData().starter.robot.Body);
-  EXPECT_EQ(first.enemy.Body, TestGameData().StageEnemy(1)->Body);
+  EXPECT_EQ(first.enemy.program, TestGameData().tutorialEnemies.front().program)
+      << "a new account is in the tutorial and meets its first enemy";
   ASSERT_TRUE(first.enemy.User);
   EXPECT_EQ(first.enemy.User->ID, first.user.ID);
   EXPECT_EQ(first.refreshTime, manual.date);
@@ -109,6 +110,7 @@ TEST_F(AccountsTest, ALoginGivesTheAccountItsRobotAndTheDaysStageEnemy) {
   // Later the same day the count stands; the next day it starts over.
   User advanced = first.user;
   advanced.EnemyTodayNum = 3;
+  advanced.IsInTutorial = false;  // past the tutorial, whose enemies are its own
   ASSERT_TRUE(store.SaveUser(advanced));
   manual.date.hour = 23;
   const LoginOutcome sameDay = accounts.Login("pilot", "secret", 0.5f);

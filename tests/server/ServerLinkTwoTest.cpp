@@ -400,9 +400,8 @@ TEST_F(ServerLinkTwoTest, EndToEndMakeAPartBeatTheDaysEnemyAndGetPaid) {
   EXPECT_EQ(Bag()->BagArm.back().id, 7);
   shell->ExitUIMake();
 
-  // The first enemy of the day fights the starter robot to a draw, which the player loses; it is
-  // skipped, and the second one is fought through the real flow. A won story battle outside the
-  // tutorial asks for a review, which sends the win.
+  // The first enemy of the day is skipped, and the second one is fought through the real flow. A
+  // won story battle outside the tutorial asks for a review, which sends the win.
   Find<SkipRequest>()->DefaultRequest();
   ASSERT_TRUE(Done());
   EXPECT_EQ(Stored().EnemyTodayNum, 2);

@@ -10,6 +10,8 @@
 #include "ClientServerFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/UIDriver.h"
+#include "game/battle/CoreSystem.h"
+#include "game/records/RobotConversion.h"
 #include "game/shell/HelpManager.h"
 #include "game/shell/TutorialManager.h"
 
@@ -198,6 +200,59 @@ TEST_F(TutorialTest, ANewAccountsFirstChapterPointsAtTheBattleButton) {
   EXPECT_TRUE(SettleUntil([&] { return !ClientServerTest::Shown(shell->UI_Loading); }));
   EXPECT_EQ(Arrow(), nullptr);
   EXPECT_TRUE(Shown("UI_Battle")) << "the battle button started the battle";
+}
+
+// A new account fights the tutorial's battles with the starter robot as registration gave it,
+// through the real flow and the local server: each enemy is beaten, each claim brings the next
+// chapter, and the reply to the last one leaves the tutorial for the day's story enemies.
+TEST_F(TutorialTest, TheStarterRobotWinsEveryTutorialBattleAndTheLastWinEndsTheTutorial) {
+  const GameData& data = TestGameData();
+  ASSERT_EQ(data.TutorialBattles(), 3) << "one battle per chapter of the step table";
+  ASSERT_TRUE(RegisterAndLogin("pilot", "pw"));
+  const int userId = store.FindByName("pilot")->userId;
+  for (int battle = 1; battle <= data.TutorialBattles(); ++battle) {
+    SCOPED_TRACE(battle);
+    ASSERT_TRUE(players->user);
+    EXPECT_TRUE(players->user->IsInTutorial);
+    EXPECT_EQ(players->user->EnemyTodayNum, battle);
+    ASSERT_TRUE(players->Slot(1));
+    const auto enemy = DataToRobot(*players->Slot(1));
+    ASSERT_TRUE(enemy);
+    const Robot& design = data.tutorialEnemies[static_cast<std::size_t>(battle - 1)];
+    EXPECT_EQ(enemy->program, design.program);
+    EXPECT_EQ(enemy->LeftArm, design.LeftArm);
+    world->Frame(0.02);
+    ASSERT_TRUE(Shown("UI_Tutorial/Comment")) << "the chapter of this battle";
+    Wait(2.0);
+    ASSERT_TRUE(Click("UI_Tutorial/Comment/Continue"));
+    ASSERT_TRUE(Click("UI_main_menu/GameStart"));
+    ASSERT_TRUE(SettleUntil([&] { return !ClientServerTest::Shown(shell->UI_Loading); }));
+    for (int frame = 0; frame < 120 * 50 && !ClientServerTest::Shown(shell->UI_gameover); ++frame) {
+      world->Frame(0.02);
+    }
+    ASSERT_TRUE(ClientServerTest::Shown(shell->UI_gameover));
+    ASSERT_EQ(players->winner, "Player2") << "the starter robot beats tutorial enemy " << battle;
+    ASSERT_TRUE(Click("UI_gameover/UI_WinRequestPanel/Claim"));
+    ASSERT_TRUE(SettleUntil([&] { return !ClientServerTest::Shown(shell->UI_Loading); }));
+    EXPECT_TRUE(Shown("UI_GetReward"));
+    ASSERT_TRUE(Click("UI_GetReward/Leave/ButtonExitBattle"));
+    EXPECT_TRUE(Shown("UI_main_menu"));
+    // Left from the reward popup the arena is cleared as from the battle's own exit, so the next
+    // battle starts at the start positions with programs of their own.
+    EXPECT_FALSE(players->RobotObject(1)->activeSelf());
+    EXPECT_FALSE(players->RobotObject(2)->activeSelf());
+  }
+  EXPECT_FALSE(store.LoadUser(userId)->IsInTutorial);
+  ASSERT_TRUE(players->user);
+  EXPECT_FALSE(players->user->IsInTutorial);
+  EXPECT_EQ(players->user->EnemyTodayNum, data.TutorialBattles() + 1);
+  const auto next = DataToRobot(*players->Slot(1));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->program, data.StageEnemy(data.TutorialBattles() + 1)->program)
+      << "the story enemy of the next count";
+  world->Frame(0.02);
+  EXPECT_FALSE(Shown("UI_Tutorial/Comment")) << "no chapter after the tutorial";
+  EXPECT_TRUE(Shown("UI_main_menu/Shop")) << "the menu's buttons are back";
 }
 
 }  // namespace
