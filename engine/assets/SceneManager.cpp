@@ -73,7 +73,18 @@ void SceneManager::Tick(World&) {
     const nlohmann::json& node = load.roots_[load.prepared_];
     if (node.is_object()) {
       if (auto t = node.find("template"); t != node.end() && t->is_string()) {
-        resources_.Load(t->get<std::string>());
+        if (!resources_.Load(t->get<std::string>())) {
+          // Built without that root the scene would start broken; the current scene stays and
+          // whoever waits on the load learns it failed.
+          LogError(
+              "scene \"{}\": root {} instances the template \"{}\", which cannot be read; "
+              "the scene does not load",
+              load.name_, load.prepared_ + 1, t->get<std::string>());
+          load.failed_ = true;
+          load.done_ = true;
+          pending_.reset();
+          return;
+        }
       }
     }
     ++load.prepared_;

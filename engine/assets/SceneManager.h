@@ -17,7 +17,9 @@ class Resources;
 class World;
 
 // A scene load in progress. Progress climbs to 0.9 while the scene's data is read and stays
-// there while activation is held; allowing activation builds the scene and reaches 1.
+// there while activation is held; allowing activation builds the scene and reaches 1. A scene
+// file that cannot be read, or a root whose template cannot, fails the load: it is done, failed,
+// and its progress stays where it was.
 class SceneLoad {
  public:
   float progress() const { return progress_; }

@@ -41,6 +41,16 @@ class Device : public Service {
   // Focus changes reach every listener, in the order they were added.
   void AddFocusListener(FocusListener listener) { focusListeners_.push_back(std::move(listener)); }
 
+  // The status the command running the game exits with once its frame loop ends: 0 unless the
+  // game asked for another, such as 2 when its scene could not load. It holds however the loop
+  // ends (this quit, or the player closing the window first).
+  void SetExitStatus(int status) { exitStatus_ = status; }
+  int exitStatus() const { return exitStatus_; }
+  void QuitWithStatus(int status) {
+    SetExitStatus(status);
+    Quit();
+  }
+
  protected:
   void NotifyFocus(bool focused) {
     const auto listeners = focusListeners_;
@@ -49,6 +59,7 @@ class Device : public Service {
 
  private:
   std::vector<FocusListener> focusListeners_;
+  int exitStatus_ = 0;
 };
 
 // A device without hardware: every reading is a setting that tests (and the headless game) set.

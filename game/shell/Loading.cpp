@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/common/ComponentOn.h"
+#include "game/common/DeviceOf.h"
 #include "game/common/LocalText.h"
 #include "game/shell/Global.h"
 #include "game/shell/ShellObjects.h"
@@ -15,7 +16,10 @@
 namespace kestrom {
 
 void Loading::Describe(engine::ComponentDescriptor<Loading>& d) {
-  d.Field("m_Slider", &Loading::m_Slider).Field("m_Text", &Loading::m_Text);
+  d.Field("m_Slider", &Loading::m_Slider)
+      .Field("m_Text", &Loading::m_Text)
+      .Field("failureSeconds", &Loading::failureSeconds);
+  d.Operation("QuitAfterFailure", &Loading::QuitAfterFailure);
 }
 
 KESTROM_REGISTER_COMPONENT(Loading);
@@ -63,6 +67,13 @@ void Loading::Fail() {
   const std::string& name = Global::GetInstance().loadName;
   engine::LogError("Loading: the scene \"{}\" failed to load; the game cannot start", name);
   SetLabelText(m_Text, LocalText(world(), "UI_Loading_Failed", {name}));
+  // The status is set at once, so a player who closes the window before the quit still gets it.
+  if (engine::Device* device = DeviceOf(world())) device->SetExitStatus(kFailureExitStatus);
+  CallLater("QuitAfterFailure", failureSeconds);
+}
+
+void Loading::QuitAfterFailure() {
+  if (engine::Device* device = DeviceOf(world())) device->QuitWithStatus(kFailureExitStatus);
 }
 
 }  // namespace kestrom

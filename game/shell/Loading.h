@@ -28,11 +28,15 @@ class Loading : public engine::Component {
 
   int displayProgress = 0;
   int toProgress = 0;
-  // A scene that cannot load stops the bar and shows why.
+  // How long the error line stays up before the game quits, in game seconds.
+  float failureSeconds = 5.0f;
+  // A scene that cannot load stops the bar, shows why and ends the run with this status.
+  static constexpr int kFailureExitStatus = 2;
   bool failed() const { return failed_; }
 
  private:
   void Fail();
+  void QuitAfterFailure();
 
   std::shared_ptr<engine::SceneLoad> load_;
   bool failed_ = false;

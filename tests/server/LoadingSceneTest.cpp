@@ -77,6 +77,22 @@ TEST_F(LoadingSceneTest, ASceneThatCannotLoadStopsTheBarAndSaysSo) {
   EXPECT_EQ(Bar(), 0.0f);
   EXPECT_NE(Percent().find("Nowhere"), std::string::npos);
   EXPECT_FALSE(GameSceneIn());
+  // The run ends with status 2 once the line has been up a while; the status holds from the
+  // failure on, for a window closed sooner.
+  EXPECT_EQ(device->exitStatus(), 2);
+  EXPECT_FALSE(device->quitRequested());
+  for (int frame = 0; frame < 5 * 50; ++frame) world->Frame(0.02);
+  EXPECT_TRUE(device->quitRequested());
+  EXPECT_EQ(device->exitStatus(), 2);
+  EXPECT_NE(Percent().find("Nowhere"), std::string::npos) << "the line stays until the end";
+}
+
+TEST_F(LoadingSceneTest, ALoadThatGoesThroughEndsTheRunWithNoStatus) {
+  scenes->SetRootsPerFrame(60);
+  for (int frame = 0; frame < 110 && !GameSceneIn(); ++frame) world->Frame(0.02);
+  ASSERT_TRUE(GameSceneIn());
+  EXPECT_EQ(device->exitStatus(), 0);
+  EXPECT_FALSE(device->quitRequested());
 }
 
 }  // namespace

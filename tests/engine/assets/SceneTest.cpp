@@ -131,5 +131,29 @@ TEST_F(SceneTest, AMissingOrMalformedSceneLeavesTheCurrentOne) {
   EXPECT_EQ(log.Count("", LogLevel::Error), 4);
 }
 
+TEST_F(SceneTest, ABackgroundLoadWhoseTemplateCannotBeReadFailsAndLeavesTheCurrentScene) {
+  ASSERT_TRUE(scenes.LoadScene("First"));
+  LogCapture log;
+  auto load = scenes.LoadSceneAsync("MissingTemplate");
+  EXPECT_FALSE(load->failed()) << "the file reads; the roots are read frame by frame";
+  HeadlessRunner runner(world);
+  runner.RunFrames(5);
+  EXPECT_TRUE(load->failed());
+  EXPECT_TRUE(load->isDone());
+  EXPECT_LT(load->progress(), 0.9f);
+  EXPECT_TRUE(log.Contains(R"(scene "MissingTemplate": root 2 instances the template )"
+                           R"("Probe_NoSuchTemplate", which cannot be read)",
+                           LogLevel::Error));
+  EXPECT_NE(world.Find("Stage"), nullptr);
+  EXPECT_EQ(world.Find("Menu"), nullptr);
+  EXPECT_EQ(scenes.currentScene(), "First");
+  // A later load is not held up by the failed one.
+  auto next = scenes.LoadSceneAsync("Second");
+  runner.RunFrames(5);
+  EXPECT_TRUE(next->isDone());
+  EXPECT_FALSE(next->failed());
+  EXPECT_NE(world.Find("Menu"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing
