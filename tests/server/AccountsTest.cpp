@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "ServerFixture.h"
+#include "engine/core/Log.h"
 #include "server/AccountStore.h"
 #include "server/Accounts.h"
 
@@ -35,6 +37,55 @@ TEST_F(AccountsTest, TheGameDataHasAStarterKitAndStageEnemies) {
   EXPECT_EQ(data.StageEnemy(0), &data.stageEnemies.front());
   EXPECT_EQ(data.StageEnemy(1000), &data.stageEnemies.back());
 }
+
+// The tutorial's enemies are data: a damaged file keeps its place as the starter robot, and a data
+// set without them fights its tutorial against the level designs.
+struct TutorialDataCase {
+  const char* name;
+  bool removeFolder;
+  int battles;
+  const char* logged;
+};
+
+class TutorialDataTest : public ::testing::TestWithParam<TutorialDataCase> {};
+
+TEST_P(TutorialDataTest, LoadsWhatThereIs) {
+  const TutorialDataCase& c = GetParam();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("kestrom-tutorial-data-" + std::to_string(getpid()) + c.name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(KESTROM_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+  if (c.removeFolder) {
+    std::filesystem::remove_all(folder / "server/tutorial");
+  } else {
+    std::ofstream(folder / "server/tutorial/Tutorial_2.json") << "{\"body_slot_id\": ";
+  }
+  engine::LogCapture log;
+  std::string why;
+  const auto data = GameData::Load(folder, &why);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(data) << why;
+  EXPECT_EQ(data->TutorialBattles(), c.battles);
+  EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+  User newcomer;
+  newcomer.IsInTutorial = true;
+  newcomer.EnemyTodayNum = 2;
+  const Robot* second = data->EnemyOf(newcomer);
+  ASSERT_NE(second, nullptr);
+  if (c.removeFolder) {
+    EXPECT_EQ(second, data->StageEnemy(2));
+  } else {
+    EXPECT_EQ(second->program, data->starter.robot.program);
+    EXPECT_EQ(data->EnemyId(*second), static_cast<int>(data->stageEnemies.size()) + 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialDataTest,
+    ::testing::Values(TutorialDataCase{"DamagedFile", false, 3, "Tutorial_2.json gives no robot"},
+                      TutorialDataCase{"NoFolder", true, 0, "no tutorial enemies in"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
   const char* name;
