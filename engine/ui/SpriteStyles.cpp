@@ -155,10 +155,7 @@ bool SpriteStyles::Load(std::string_view text, std::string_view source) {
 
 bool SpriteStyles::LoadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    LogWarning("no style table {}; named sprites need pictures", file.string());
-    return false;
-  }
+  if (!in) return false;
   std::ostringstream text;
   text << in.rdbuf();
   return Load(text.str(), file.string());

@@ -16,7 +16,8 @@ struct StyleColours {
 };
 
 // A panel, frame or button drawn as a rounded rectangle: its colours in each state, the border
-// width and the corner radius in UI units. A sprite's own colour tints all of it.
+// width and the corner radius in UI units. A sprite's own colour tints its fill; the border keeps
+// its colour (with the sprite's alpha), so it shows on any fill.
 struct SpriteStyle {
   StyleColours normal;
   StyleColours pressed;
@@ -39,7 +40,7 @@ class SpriteStyles {
  public:
   // False when the text is not a style table at all.
   bool Load(std::string_view json, std::string_view source);
-  // A missing file is an empty table (every named sprite then needs a picture).
+  // False, with nothing logged, when the file cannot be read: the caller says what that means.
   bool LoadFile(const std::filesystem::path& file);
 
   const SpriteStyle* Style(std::string_view atlas, std::string_view name) const;

@@ -14,7 +14,7 @@ void UIButton::Describe(ComponentDescriptor<UIButton>& d) {
       .Field("clickTarget", &UIButton::clickTarget_)
       .Field("clickMessage", &UIButton::clickMessage_)
       .Binding("clickTarget", "clickMessage");
-  d.Operation("OnClick", &UIButton::OnClick);
+  d.Operation("OnClick", &UIButton::OnClick).Operation("OnPress", &UIButton::OnPress);
 }
 
 void UIButton::OnCreate() {

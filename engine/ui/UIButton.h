@@ -21,6 +21,10 @@ class UIButton : public Component {
   ButtonState state() const { return state_; }
   void SetState(ButtonState state);
   bool isEnabled() const { return state_ != ButtonState::Disabled; }
+  // Held down by the pointer now: only how it looks, for the pressed highlight.
+  bool pressed() const { return pressed_; }
+  // The answer to "OnPress" (true down, false up), which the input router sends.
+  void OnPress(bool down) { pressed_ = down; }
 
   // Handlers run in order on each click that reaches the button.
   EventList<>& onClick() { return onClick_; }
@@ -28,11 +32,14 @@ class UIButton : public Component {
   void OnClick() { onClick_.Invoke(); }
 
   void OnCreate() override;
+  // A button hidden while held never hears the release; it shows again unpressed.
+  void OnDeactivate() override { pressed_ = false; }
 
  private:
   void ApplySprite();
 
   ButtonState state_ = ButtonState::Normal;
+  bool pressed_ = false;
   std::string normalSprite_;
   std::string disabledSprite_;
   // A template binds a click to a named message sent to an object (this one when empty).

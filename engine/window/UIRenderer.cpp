@@ -6,9 +6,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/ItemIcons.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/Utf8.h"
@@ -66,6 +71,11 @@ std::unique_ptr<UIRenderer> UIRenderer::Create(const std::filesystem::path& spri
   if (!r->program_) return nullptr;
   r->viewport_ = glGetUniformLocation(r->program_, "viewport");
   r->images_ = std::make_unique<SpriteImages>(spriteFolder);
+  r->icons_ = ItemIconRenderer::Create(why);
+  if (!r->icons_) return nullptr;
+  r->spriteFolder_ = spriteFolder;
+  if (!r->styles_.LoadFile(spriteFolder / "styles.json"))
+    LogInfo("no style table in {}: named sprites need pictures", spriteFolder.string());
 
   glGenVertexArrays(1, &r->vao_);
   glBindVertexArray(r->vao_);
@@ -97,8 +107,8 @@ UIRenderer::~UIRenderer() {
   if (program_) glDeleteProgram(program_);
 }
 
-void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvMax,
-                         const glm::vec4& colour, const PixelRect* clip) {
+void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvMin,
+                         glm::vec2 uvMax, const glm::vec4& colour, const PixelRect* clip) {
   if (colour.w <= 0.0f || whole.size().x <= 0.0f || whole.size().y <= 0.0f) return;
   PixelRect rect = whole;
   if (clip) {
@@ -107,8 +117,8 @@ void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvM
     if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
   }
   // What is cut away takes its share of the picture with it.
-  const glm::vec2 uvLow = (rect.min - whole.min) / whole.size() * uvMax;
-  const glm::vec2 uvHigh = (rect.max - whole.min) / whole.size() * uvMax;
+  const glm::vec2 uvLow = uvMin + (rect.min - whole.min) / whole.size() * (uvMax - uvMin);
+  const glm::vec2 uvHigh = uvMin + (rect.max - whole.min) / whole.size() * (uvMax - uvMin);
   const Vertex corners[4] = {{rect.min, uvLow, colour},
                              {{rect.max.x, rect.min.y}, {uvHigh.x, uvLow.y}, colour},
                              {rect.max, uvHigh, colour},
@@ -120,25 +130,155 @@ void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvM
   batches_.back().count += 6;
 }
 
-unsigned UIRenderer::SpriteTexture(const ui::UISprite& sprite) {
+UIRenderer::CachedSprite& UIRenderer::SpriteFor(const World& world, const ui::UISprite& sprite) {
   CachedSprite& cached = sprites_[&sprite];
   if (cached.frame == 0 || cached.atlas != sprite.atlas() || cached.name != sprite.spriteName()) {
     cached.atlas = sprite.atlas();
     cached.name = sprite.spriteName();
-    cached.texture = images_->Texture(cached.atlas, cached.name);
+    cached.source = ui::ResolveSprite(cached.atlas, cached.name, spriteFolder_, styles_,
+                                      world.GetService<ui::ItemIcons>());
+    cached.texture = 0;
+    cached.shownText = cached.source.text;
+    cached.language.clear();
+    if (cached.words) glDeleteTextures(1, &cached.words);
+    cached.words = 0;
+    switch (cached.source.kind) {
+      case ui::SpriteSourceKind::ItemIcon:
+        if (const auto* resources = world.GetService<Resources>())
+          cached.texture = icons_->Texture(resources->folder(), *cached.source.icon);
+        break;
+      case ui::SpriteSourceKind::Picture:
+      case ui::SpriteSourceKind::None:  // SpriteImages says once that it has no picture
+        cached.texture = images_->Texture(cached.atlas, cached.name);
+        break;
+      default:
+        break;
+    }
+  }
+  // A text follows the language; the comparison allocates nothing while it stays.
+  if (cached.source.kind == ui::SpriteSourceKind::Text) {
+    if (const auto* localization = world.GetService<ui::Localization>();
+        localization && (cached.frame == 0 || localization->language() != cached.language)) {
+      cached.language = localization->language();
+      cached.shownText = localization->Get(cached.source.text);
+      if (cached.words) glDeleteTextures(1, &cached.words);
+      cached.words = 0;
+    }
   }
   cached.frame = frame_;
-  return cached.texture;
+  return cached;
 }
 
-void UIRenderer::AddSprite(const ui::UISprite& sprite, const UIScreen& screen,
+void UIRenderer::AddRounded(const PixelRect& rect, float radius, const glm::vec4& colour,
+                            const PixelRect* clip) {
+  const glm::vec2 size = rect.size();
+  const float fits = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+  const int r = std::clamp(static_cast<int>(std::lround(fits)), 0, RoundedMasks::kMaxRadius);
+  if (r == 0) {
+    AddQuad(white_, rect, {0.0f, 0.0f}, {1.0f, 1.0f}, colour, clip);
+    return;
+  }
+  const unsigned mask = masks_.Texture(r);
+  const float n = static_cast<float>(RoundedMasks::Size(r));
+  const float edge = static_cast<float>(r);
+  const float xs[4] = {rect.min.x, rect.min.x + edge, rect.max.x - edge, rect.max.x};
+  const float ys[4] = {rect.min.y, rect.min.y + edge, rect.max.y - edge, rect.max.y};
+  const float uvs[4] = {0.0f, edge / n, (edge + 2.0f) / n, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      AddQuad(mask, {{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}}, {uvs[i], uvs[j]},
+              {uvs[i + 1], uvs[j + 1]}, colour, clip);
+    }
+  }
+}
+
+void UIRenderer::AddStyled(const ui::UISprite& sprite, const ui::SpriteStyle& style,
+                           const PixelRect& rect, const UIScreen& screen, const PixelRect* clip) {
+  const auto* button = sprite.object().GetComponent<ui::UIButton>();
+  const bool disabled = button && !button->isEnabled();
+  const ui::StyleColours& colours = disabled                      ? style.disabled
+                                    : button && button->pressed() ? style.pressed
+                                                                  : style.normal;
+  glm::vec4 tint = sprite.color();
+  // A greyed button loses its own colour too, so it never reads as usable.
+  if (disabled) tint = glm::vec4(glm::vec3(0.3f * tint.x + 0.59f * tint.y + 0.11f * tint.z), tint.w);
+  const float perPixel = screen.unitsPerPixel > 0.0f ? screen.unitsPerPixel : 1.0f;
+  const float radius = style.radius / perPixel;
+  const float border = std::min(style.borderWidth / perPixel,
+                                std::min(rect.size().x, rect.size().y) * 0.5f);
+  // The fill takes the sprite's colour; the border keeps its own, so it shows on any fill.
+  const glm::vec4 borderColour = colours.border * glm::vec4(1.0f, 1.0f, 1.0f, tint.w);
+  const glm::vec4 fillColour = colours.fill * tint;
+  if (border > 0.0f && borderColour.w > 0.0f) {
+    AddRounded(rect, radius, borderColour, clip);
+    const PixelRect inner{rect.min + glm::vec2(border), rect.max - glm::vec2(border)};
+    AddRounded(inner, std::max(radius - border, 0.0f), fillColour, clip);
+  } else {
+    AddRounded(rect, radius, fillColour, clip);
+  }
+}
+
+void UIRenderer::AddWords(CachedSprite& cached, const PixelRect& rect, const glm::vec4& colour,
+                          const PixelRect* clip) {
+  const int pixels = std::clamp(static_cast<int>(std::lround(rect.size().y * 0.75f)), 0, 256);
+  if (pixels < 4 || cached.shownText.empty()) return;
+  if (!cached.words || cached.wordsPixels != pixels) {
+    if (cached.words) glDeleteTextures(1, &cached.words);
+    cached.words = 0;
+    // Plain text: a digit or a table text is never markup.
+    const RasterImage image = text_->Render(cached.shownText, false, pixels);
+    cached.wordsPixels = pixels;
+    cached.wordsSize = {image.width, image.height};
+    if (image.width > 0 && image.height > 0)
+      cached.words = UploadTexture(image.width, image.height, image.rgba.data());
+  }
+  if (!cached.words) return;
+  const glm::vec2 half = glm::vec2(cached.wordsSize) * 0.5f;
+  const glm::vec2 corner = glm::floor(rect.centre() - half);
+  AddQuad(cached.words, {corner, corner + glm::vec2(cached.wordsSize)}, {0.0f, 0.0f},
+          {1.0f, 1.0f}, colour, clip);
+}
+
+void UIRenderer::AddSprite(const World& world, const ui::UISprite& sprite, const UIScreen& screen,
                            const PixelRect* clip) {
-  const unsigned picture = SpriteTexture(sprite);
-  PixelRect rect = screen.RectOf(sprite);
+  CachedSprite& cached = SpriteFor(world, sprite);
+  const PixelRect whole = screen.RectOf(sprite);
+  PixelRect rect = whole;
   // A fill shows the left part of the sprite, as a cool-down or a health bar does.
   const float fill = sprite.fillAmount();
   rect.max.x = rect.min.x + rect.size().x * fill;
-  AddQuad(picture ? picture : white_, rect, {fill, 1.0f}, sprite.color(), clip);
+  switch (cached.source.kind) {
+    case ui::SpriteSourceKind::Style:
+      AddStyled(sprite, *cached.source.style, rect, screen, clip);
+      return;
+    case ui::SpriteSourceKind::NoName:
+      // A button's sprite without a picture is the style table's button.
+      if (const ui::SpriteStyle* button = styles_.ButtonStyle();
+          button && sprite.object().GetComponent<ui::UIButton>()) {
+        AddStyled(sprite, *button, rect, screen, clip);
+        return;
+      }
+      break;
+    case ui::SpriteSourceKind::Digit:
+    case ui::SpriteSourceKind::Text:
+      AddWords(cached, whole, sprite.color(), clip);
+      return;
+    case ui::SpriteSourceKind::ItemIcon:
+      if (cached.texture) {
+        // Square in the middle of its rectangle, upright (an offscreen picture starts at the
+        // bottom), in its own colours.
+        const float side = std::min(whole.size().x, whole.size().y);
+        const glm::vec2 corner = whole.centre() - glm::vec2(side * 0.5f);
+        AddQuad(cached.texture, {corner, corner + glm::vec2(side)}, {0.0f, 1.0f}, {1.0f, 0.0f},
+                {1.0f, 1.0f, 1.0f, sprite.color().w}, clip);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  AddQuad(cached.texture ? cached.texture : white_, rect, {0.0f, 0.0f}, {fill, 1.0f},
+          sprite.color(), clip);
 }
 
 const UIRenderer::CachedText& UIRenderer::TextFor(const ui::UILabel& label, int pixelSize) {
@@ -178,7 +318,7 @@ void UIRenderer::AddLabel(const ui::UILabel& label, const UIScreen& screen, cons
   const glm::vec2 half = glm::vec2(text.size) * 0.5f;
   AddQuad(text.texture,
           {glm::floor(centre - half), glm::floor(centre - half) + glm::vec2(text.size)},
-          {1.0f, 1.0f}, label.color(), clip);
+          {0.0f, 0.0f}, {1.0f, 1.0f}, label.color(), clip);
 }
 
 void UIRenderer::Flush(const UIScreen& screen) {
@@ -211,8 +351,12 @@ void UIRenderer::Forget() {
     if (it->second.texture) glDeleteTextures(1, &it->second.texture);
     it = texts_.erase(it);
   }
-  // Sprite textures belong to SpriteImages; only the per-sprite entries go.
-  std::erase_if(sprites_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  // Pictures belong to SpriteImages and icons to the icon renderer; a sprite's words are its own.
+  std::erase_if(sprites_, [this](auto& entry) {
+    if (entry.second.frame == frame_) return false;
+    if (entry.second.words) glDeleteTextures(1, &entry.second.words);
+    return true;
+  });
 }
 
 void UIRenderer::Draw(const World& world, const UIScreen& screen) {
@@ -229,7 +373,7 @@ void UIRenderer::Draw(const World& world, const UIScreen& screen) {
     }
     const PixelRect* cut = item.clip ? &clip : nullptr;
     if (const auto* sprite = dynamic_cast<const ui::UISprite*>(item.widget)) {
-      AddSprite(*sprite, screen, cut);
+      AddSprite(world, *sprite, screen, cut);
     } else if (const auto* label = dynamic_cast<const ui::UILabel*>(item.widget)) {
       AddLabel(*label, screen, cut);
     }

@@ -10,7 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/SpriteSource.h"
+#include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/window/ItemIconRenderer.h"
+#include "engine/window/RoundedMasks.h"
 #include "engine/window/SpriteImages.h"
 #include "engine/window/TextRaster.h"
 #include "engine/window/UIScreen.h"
@@ -27,7 +31,9 @@ class UIWidget;
 namespace engine::window {
 
 // Draws every active, enabled widget under "UI Root" over the scene, in depth order (ties in
-// creation order), cut to the view of the scroll view it lies in: sprites as their data/ui picture
+// creation order), cut to the view of the scroll view it lies in: sprites as what their name
+// resolves to in data/ui (a picture, an item's icon drawn from its template, a rounded rectangle
+// of the style table with the button's pressed or disabled colours, a digit or a localized text)
 // or as a rectangle of their colour, cut by their fill, and labels as text from the font. A label's
 // text picture is kept and redrawn only when its text, markup, visible prefix or size changes;
 // quads are batched per texture and the lists keep their storage, so a warm frame allocates
@@ -71,22 +77,40 @@ class UIRenderer {
   struct CachedSprite {
     std::string atlas;
     std::string name;
-    unsigned texture = 0;
+    ui::SpriteSource source;
+    unsigned texture = 0;         // a picture or an icon
+    std::string shownText;        // a digit, or a text in `language`
+    std::string language;
+    unsigned words = 0;           // `shownText` drawn at `wordsPixels`
+    glm::ivec2 wordsSize{0};
+    int wordsPixels = 0;
     std::uint64_t frame = 0;
   };
 
-  void AddSprite(const ui::UISprite& sprite, const UIScreen& screen, const PixelRect* clip);
+  void AddSprite(const World& world, const ui::UISprite& sprite, const UIScreen& screen,
+                 const PixelRect* clip);
   void AddLabel(const ui::UILabel& label, const UIScreen& screen, const PixelRect* clip);
   const CachedText& TextFor(const ui::UILabel& label, int pixelSize);
-  unsigned SpriteTexture(const ui::UISprite& sprite);
-  // The quad over `rect` showing the picture from (0, 0) to `uvMax`, cut to `clip` if given.
-  void AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMax, const glm::vec4& colour,
-               const PixelRect* clip);
+  CachedSprite& SpriteFor(const World& world, const ui::UISprite& sprite);
+  void AddStyled(const ui::UISprite& sprite, const ui::SpriteStyle& style, const PixelRect& rect,
+                 const UIScreen& screen, const PixelRect* clip);
+  void AddWords(CachedSprite& cached, const PixelRect& rect, const glm::vec4& colour,
+                const PixelRect* clip);
+  // A rounded rectangle of `radius` pixels as nine quads of its mask.
+  void AddRounded(const PixelRect& rect, float radius, const glm::vec4& colour,
+                  const PixelRect* clip);
+  // The quad over `rect` showing the picture from `uvMin` to `uvMax`, cut to `clip` if given.
+  void AddQuad(unsigned texture, const PixelRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+               const glm::vec4& colour, const PixelRect* clip);
   void Flush(const UIScreen& screen);
   void Forget();
 
   std::unique_ptr<TextRaster> text_;
   std::unique_ptr<SpriteImages> images_;
+  std::unique_ptr<ItemIconRenderer> icons_;
+  RoundedMasks masks_;
+  ui::SpriteStyles styles_;
+  std::filesystem::path spriteFolder_;
   unsigned program_ = 0;
   int viewport_ = -1;
   unsigned vao_ = 0;

@@ -10,8 +10,10 @@
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/ItemIcons.h"
 #include "game/records/CatalogueReader.h"
 #include "game/records/DataFolder.h"
+#include "game/records/ItemIconRows.h"
 
 namespace kestrom {
 
@@ -29,6 +31,8 @@ void DataBase::OnCreate() {
     return;
   }
   LoadFile(*file, [resources](const std::string& name) { return resources->IsTemplate(name); });
+  // The window draws catalogue icons from their templates; it learns which names they are here.
+  RegisterItemIcons(*this, engine::ui::ItemIcons::Of(world()));
 }
 
 bool DataBase::Load(const nlohmann::json& document, const TemplateCheck& templateExists) {

@@ -6,21 +6,29 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unistd.h>
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Device.h"
+#include "engine/present/ShapeLook.h"
+#include "engine/ui/ItemIcons.h"
 #include "engine/ui/LocaleTable.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/SpriteStyles.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/LevelDesign.h"
 #include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
+#include "game/records/ItemIconRows.h"
 #include "game/records/RobotConversion.h"
 #include "game/shell/GridColumnsCheck.h"
 #include "game/shell/ListRows.h"
+#include "game/shell/SpriteNamesCheck.h"
 #include "game/shell/UIPlanManager.h"
 #include "game/shell/UIShopManager.h"
 #include "support/DataSetTemplates.h"
@@ -214,6 +222,107 @@ TEST_F(DataSetCheck, TheMainScenesGridsHaveAColumnAndOneWithoutIsNamed) {
   const GridCell second = GridPlace(1, 0, 10, 140, 240);
   EXPECT_EQ(second.x, 80.0f);
   EXPECT_EQ(second.y, -370.0f);
+}
+
+TEST_F(DataSetCheck, EverySpriteNameResolvesInDataUi) {
+  engine::LogCapture log;
+  engine::ui::SpriteStyles styles;
+  ASSERT_TRUE(styles.LoadFile(kData + "/ui/styles.json"));
+  EXPECT_EQ(Problems(log), std::vector<std::string>{});
+  engine::ui::ItemIcons icons;
+  RegisterItemIcons(db, icons);
+  const std::vector<SpriteUse> uses = SpriteNamesOfTheDataSet(kData, db);
+  const auto used = [&uses](const char* atlas, const char* name) {
+    return std::any_of(uses.begin(), uses.end(),
+                       [&](const SpriteUse& u) { return u.atlas == atlas && u.name == name; });
+  };
+  // Names of each source: a screen template, a row template, the catalogue's parts and buffs.
+  EXPECT_TRUE(used("", "frame_ai_rule"));
+  EXPECT_TRUE(used("", "tile_ai_if"));
+  EXPECT_TRUE(used("Arms", "ArmGun"));
+  EXPECT_TRUE(used("Plans", "Plan_1"));
+  EXPECT_TRUE(used("Buffs", "Oil"));
+  EXPECT_EQ(UnresolvedSpriteNames(uses, kData + "/ui", styles, icons), std::vector<std::string>{});
+}
+
+TEST_F(DataSetCheck, AMadeUpSpriteNameIsReportedWithTheFileThatUsesIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("kestrom-sprite-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "templates");
+  std::filesystem::create_directories(folder / "scenes");
+  std::ofstream(folder / "templates" / "Odd.json") << R"({ "name": "Odd", "children": [
+      { "name": "Frame", "components": [ { "type": "UISprite",
+          "fields": { "atlas": "", "spriteName": "frame_ai_rule" } } ] },
+      { "name": "Button", "components": [
+          { "type": "UISprite", "fields": { "spriteName": "button_ai_para" } },
+          { "type": "UIButton", "fields": { "disabledSprite": "made_up_grey" } } ] } ] })";
+  std::ofstream(folder / "scenes" / "odd.json") << R"([ { "template": "Odd",
+      "fields": { "UISprite": { "atlas": "Arms", "spriteName": "NoSuchGun" } } } ])";
+  engine::ui::SpriteStyles styles;
+  ASSERT_TRUE(styles.LoadFile(kData + "/ui/styles.json"));
+  engine::ui::ItemIcons icons;
+  RegisterItemIcons(db, icons);
+  std::vector<SpriteUse> uses = SpriteNamesOfTheDataSet(folder, db);
+  const auto problems = UnresolvedSpriteNames(uses, kData + "/ui", styles, icons);
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("templates/Odd.json: sprite \"made_up_grey\""), std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[1].find("scenes/odd.json: sprite \"NoSuchGun\" of atlas \"Arms\""),
+            std::string::npos)
+      << problems[1];
+}
+
+// Every look of a template, in the template's own space: what its icon is drawn from.
+std::vector<std::string> LooksOf(engine::Resources& resources, const std::string& name) {
+  std::vector<std::string> looks;
+  engine::Object* root = resources.Instantiate(name);
+  if (!root) return looks;
+  const glm::mat4 toRoot = glm::inverse(root->localToWorld());
+  const auto visit = [&](const auto& self, const engine::Object& o) -> void {
+    for (const auto& component : o.components()) {
+      const auto* look = dynamic_cast<const engine::ShapeLook*>(component.get());
+      if (!look) continue;
+      const glm::vec4 at = toRoot * o.localToWorld() * glm::vec4(look->offset, 1.0f);
+      looks.push_back(fmt::format("{} {} {} {} {} {} {} {} {} {} {}", look->shape, look->size.x,
+                                  look->size.y, look->size.z, at.x, at.y, at.z, look->colour.x,
+                                  look->colour.y, look->colour.z, look->tinted));
+    }
+    for (const engine::Object* child : o.children()) self(self, *child);
+  };
+  visit(visit, *root);
+  std::sort(looks.begin(), looks.end());
+  return looks;
+}
+
+// An icon is its template's looks, so two items may share no looks and no plan its result.
+TEST_F(DataSetCheck, NoTwoItemIconsAreTheSamePicture) {
+  engine::ui::ItemIcons icons;
+  RegisterItemIcons(db, icons);
+  std::map<std::vector<std::string>, std::string> itemByLooks;
+  std::set<std::string> planResults;
+  const auto part = [&](const auto& table) {
+    for (const auto& row : table.rows()) {
+      const engine::ui::ItemIcon* icon = icons.Find(row.iconAtlas, row.iconName);
+      ASSERT_NE(icon, nullptr) << row.name;
+      EXPECT_EQ(icon->templateName, row.attachment);
+      const std::vector<std::string> looks = LooksOf(data.resources, row.attachment);
+      EXPECT_FALSE(looks.empty()) << row.attachment << " has no look to draw";
+      const auto [it, fresh] = itemByLooks.emplace(looks, row.attachment);
+      EXPECT_TRUE(fresh) << row.attachment << " looks the same as " << it->second;
+    }
+  };
+  part(db.allArm);
+  part(db.allBody);
+  part(db.allLeg);
+  part(db.allHead);
+  part(db.allBack);
+  for (const DataItemPlan& plan : db.allPlan.rows()) {
+    const engine::ui::ItemIcon* icon = icons.Find(plan.iconAtlas, plan.iconName);
+    ASSERT_NE(icon, nullptr) << plan.name;
+    EXPECT_EQ(icon->look, engine::ui::IconLook::Plan);
+    EXPECT_TRUE(planResults.insert(icon->templateName).second) << plan.name;
+  }
 }
 
 TEST_F(DataSetCheck, NamesAreUniqueAcrossKinds) {
