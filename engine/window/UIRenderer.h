@@ -51,6 +51,8 @@ class UIRenderer {
   void Draw(const World& world, const UIScreen& screen);
   // How many label pictures were drawn from text since the start (a cache check for tests).
   std::uint64_t textRenders() const { return textRenders_; }
+  // How many item icons were drawn from their templates since the start (each only once).
+  int iconRenders() const { return icons_->renders(); }
 
  private:
   UIRenderer() = default;
