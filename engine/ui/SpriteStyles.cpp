@@ -125,8 +125,8 @@ bool SpriteStyles::Load(std::string_view text, std::string_view source) {
         }
         SpriteStyle start;
         if (const auto base = entry->find("base"); base != entry->end()) {
-          const SpriteStyle* parent = base->is_string() ? self(self, base->get<std::string>())
-                                                        : nullptr;
+          const SpriteStyle* parent =
+              base->is_string() ? self(self, base->get<std::string>()) : nullptr;
           if (!parent) {
             LogWarning("{}: its base cannot be read; left out", where);
             reading.erase(name);
@@ -146,8 +146,7 @@ bool SpriteStyles::Load(std::string_view text, std::string_view source) {
     if (button->is_string() && styles_.contains(button->get<std::string>())) {
       buttonStyle_ = button->get<std::string>();
     } else {
-      LogWarning("{}: \"buttonStyle\" names no style; buttons without a picture stay flat",
-                 source);
+      LogWarning("{}: \"buttonStyle\" names no style; buttons without a picture stay flat", source);
     }
   }
   return true;

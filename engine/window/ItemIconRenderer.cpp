@@ -233,8 +233,14 @@ unsigned ItemIconRenderer::Render(const std::vector<Shape>& shapes, ui::IconLook
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(oldFramebuffer));
   glViewport(oldViewport[0], oldViewport[1], oldViewport[2], oldViewport[3]);
-  if (depthWas) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
-  if (blendWas) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+  if (depthWas)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  if (blendWas)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
   if (!complete) {
     LogWarning("icon framebuffer incomplete; icons are drawn as rectangles");
     glDeleteTextures(1, &texture);

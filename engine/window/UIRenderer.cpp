@@ -107,8 +107,8 @@ UIRenderer::~UIRenderer() {
   if (program_) glDeleteProgram(program_);
 }
 
-void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvMin,
-                         glm::vec2 uvMax, const glm::vec4& colour, const PixelRect* clip) {
+void UIRenderer::AddQuad(unsigned texture, const PixelRect& whole, glm::vec2 uvMin, glm::vec2 uvMax,
+                         const glm::vec4& colour, const PixelRect* clip) {
   if (colour.w <= 0.0f || whole.size().x <= 0.0f || whole.size().y <= 0.0f) return;
   PixelRect rect = whole;
   if (clip) {
@@ -201,11 +201,12 @@ void UIRenderer::AddStyled(const ui::UISprite& sprite, const ui::SpriteStyle& st
                                                                   : style.normal;
   glm::vec4 tint = sprite.color();
   // A greyed button loses its own colour too, so it never reads as usable.
-  if (disabled) tint = glm::vec4(glm::vec3(0.3f * tint.x + 0.59f * tint.y + 0.11f * tint.z), tint.w);
+  if (disabled)
+    tint = glm::vec4(glm::vec3(0.3f * tint.x + 0.59f * tint.y + 0.11f * tint.z), tint.w);
   const float perPixel = screen.unitsPerPixel > 0.0f ? screen.unitsPerPixel : 1.0f;
   const float radius = style.radius / perPixel;
-  const float border = std::min(style.borderWidth / perPixel,
-                                std::min(rect.size().x, rect.size().y) * 0.5f);
+  const float border =
+      std::min(style.borderWidth / perPixel, std::min(rect.size().x, rect.size().y) * 0.5f);
   // The fill takes the sprite's colour; the border keeps its own, so it shows on any fill.
   const glm::vec4 borderColour = colours.border * glm::vec4(1.0f, 1.0f, 1.0f, tint.w);
   const glm::vec4 fillColour = colours.fill * tint;
@@ -235,8 +236,8 @@ void UIRenderer::AddWords(CachedSprite& cached, const PixelRect& rect, const glm
   if (!cached.words) return;
   const glm::vec2 half = glm::vec2(cached.wordsSize) * 0.5f;
   const glm::vec2 corner = glm::floor(rect.centre() - half);
-  AddQuad(cached.words, {corner, corner + glm::vec2(cached.wordsSize)}, {0.0f, 0.0f},
-          {1.0f, 1.0f}, colour, clip);
+  AddQuad(cached.words, {corner, corner + glm::vec2(cached.wordsSize)}, {0.0f, 0.0f}, {1.0f, 1.0f},
+          colour, clip);
 }
 
 void UIRenderer::AddSprite(const World& world, const ui::UISprite& sprite, const UIScreen& screen,

@@ -80,10 +80,10 @@ class UIRenderer {
     std::string atlas;
     std::string name;
     ui::SpriteSource source;
-    unsigned texture = 0;         // a picture or an icon
-    std::string shownText;        // a digit, or a text in `language`
+    unsigned texture = 0;   // a picture or an icon
+    std::string shownText;  // a digit, or a text in `language`
     std::string language;
-    unsigned words = 0;           // `shownText` drawn at `wordsPixels`
+    unsigned words = 0;  // `shownText` drawn at `wordsPixels`
     glm::ivec2 wordsSize{0};
     int wordsPixels = 0;
     std::uint64_t frame = 0;

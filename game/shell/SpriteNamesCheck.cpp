@@ -52,7 +52,8 @@ void Collect(const json& node, const std::string& usedBy, std::vector<SpriteUse>
     }
   }
   // An instance of a template overrides fields by component type.
-  if (const auto overrides = node.find("fields"); overrides != node.end() && overrides->is_object()) {
+  if (const auto overrides = node.find("fields");
+      overrides != node.end() && overrides->is_object()) {
     if (const auto s = overrides->find("UISprite"); s != overrides->end() && s->is_object())
       sprite = &*s;
     if (const auto b = overrides->find("UIButton"); b != overrides->end() && b->is_object())

@@ -116,10 +116,10 @@ TEST_F(PicturesDrawing, StylePanelsAreRoundedAndBorderedAndAButtonShowsPressedAn
 
   // Let go: it looks like the others again.
   ASSERT_TRUE(engine::ui::UIInputRouter::Press(pressed.object(), false));
-  EXPECT_LT(Spread(Shown().At(RectOf(*pressed.object().GetComponent<engine::ui::UISprite>())
-                                  .centre()),
-                   up),
-            4);
+  EXPECT_LT(
+      Spread(Shown().At(RectOf(*pressed.object().GetComponent<engine::ui::UISprite>()).centre()),
+             up),
+      4);
 }
 
 TEST_F(PicturesDrawing, ItemIconsAreTheirTemplatesDrawnOnceAndNoTwoAlike) {
@@ -136,8 +136,8 @@ TEST_F(PicturesDrawing, ItemIconsAreTheirTemplatesDrawnOnceAndNoTwoAlike) {
   float x = -500.0f;
   for (const Icon& icon : icons) {
     // A grey row colour must not dim the icon: it shows its own colours.
-    sprites.push_back(&Sprite(icon.name, icon.atlas, icon.name, {x, 0}, {180, 180},
-                              {0.5f, 0.5f, 0.5f, 1.0f}));
+    sprites.push_back(
+        &Sprite(icon.name, icon.atlas, icon.name, {x, 0}, {180, 180}, {0.5f, 0.5f, 0.5f, 1.0f}));
     x += 250.0f;
   }
   const Frame behind = Behind();

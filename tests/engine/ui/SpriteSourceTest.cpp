@@ -1,7 +1,5 @@
 // Where a sprite's picture comes from: a picture file, an item icon, a style, a digit or a text,
 // and a name none of them answers.
-#include "engine/ui/SpriteSource.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/ItemIcons.h"
+#include "engine/ui/SpriteSource.h"
 #include "engine/ui/SpriteStyles.h"
 
 namespace engine::ui {
@@ -35,8 +34,8 @@ constexpr const char* kTable = R"({
 class SpriteSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("kestrom-sprites-" + std::to_string(::getpid()));
+    folder =
+        std::filesystem::temp_directory_path() / ("kestrom-sprites-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Atlas");
     std::ofstream(folder / "Atlas" / "Pic.png") << "png";
     ASSERT_TRUE(styles.Load(kTable, "styles.json"));

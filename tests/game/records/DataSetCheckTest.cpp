@@ -1,14 +1,14 @@
 // Checks the game's own data set: the catalogue, templates, texts, levels and starter kit agree.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <unistd.h>
-#include <algorithm>
-#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/ComponentRegistry.h"
