@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace kestrom::testing {
 namespace {
 
 using engine::window::PixelRect;
+namespace ui = engine::ui;
 using engine::window::testing::Frame;
 
 int Spread(glm::vec3 a, glm::vec3 b) {
@@ -177,16 +179,11 @@ TEST_F(PicturesDrawing, ItemIconsAreTheirTemplatesDrawnOnceAndNoTwoAlike) {
   }
 }
 
-TEST_F(PicturesDrawing, CountSpritesShowTheirDigitAndATextSpriteItsLocalizedText) {
+TEST_F(PicturesDrawing, CountSpritesShowTheirDigit) {
   const engine::ui::UISprite& one = Sprite("One", "", "icon_battle_count_1", {-200, 0}, {120, 120});
   const engine::ui::UISprite& two = Sprite("Two", "", "icon_battle_count_2", {200, 0}, {120, 120});
-  const engine::ui::UISprite& equipped =
-      Sprite("Equipped", "", "mark_equipped", {0, -200}, {240, 60});
-  auto* localization = world().GetService<engine::ui::Localization>();
-  ASSERT_NE(localization, nullptr);
-  ASSERT_TRUE(localization->SetLanguage("English"));
   const Frame frame = Shown();
-  Keep("digits_and_texts");
+  Keep("count_digits");
   const std::vector<bool> oneMask = frame.Mask(RectOf(one));
   const std::vector<bool> twoMask = frame.Mask(RectOf(two));
   int lit = 0;
@@ -196,14 +193,39 @@ TEST_F(PicturesDrawing, CountSpritesShowTheirDigitAndATextSpriteItsLocalizedText
   // The glyph stays inside the sprite's rectangle.
   const PixelRect around{RectOf(one).min - glm::vec2(30.0f), RectOf(one).max + glm::vec2(30.0f)};
   EXPECT_EQ(frame.Count(around, Frame::Bright), frame.Count(RectOf(one), Frame::Bright));
+}
 
-  const std::vector<bool> english = frame.Mask(RectOf(equipped));
-  ASSERT_TRUE(localization->SetLanguage("Chinese"));
-  const std::vector<bool> chinese = Shown().Mask(RectOf(equipped));
-  int englishLit = 0;
-  for (const bool on : english) englishLit += on;
-  EXPECT_GT(englishLit, 100);
-  EXPECT_GT(engine::window::testing::Differences(english, chinese), 100)
+// A text sprite of a style table of its own, in a world with the two languages.
+class TextSprites : public engine::window::testing::DrawnUi {
+ protected:
+  void SetUp() override {
+    DrawnUi::SetUp();
+    if (HasFatalFailure()) return;
+    std::ofstream(folder / "styles.json") << R"({ "texts": { "label_win": "UI_Win" } })";
+    std::string why;
+    view = engine::window::WorldView::Create(folder, &why);
+    ASSERT_NE(view, nullptr) << why;
+    auto& localization = world.AddService<engine::ui::Localization>(world);
+    ASSERT_TRUE(localization.LoadText(
+        R"({ "languages": ["Chinese", "English"],
+             "texts": { "UI_Win": { "Chinese": "胜利", "English": "Won" } } })",
+        "test"));
+  }
+};
+
+TEST_F(TextSprites, ATextSpriteShowsItsLocalizedTextAndFollowsTheLanguage) {
+  ui::UISprite& sprite = MakeSprite("Win", {0, 0}, {400, 100});
+  sprite.SetSpriteName("label_win");
+  auto& localization = *world.GetService<engine::ui::Localization>();
+  const PixelRect rect = screen.RectOf(sprite);
+  ASSERT_TRUE(localization.SetLanguage("English"));
+  const std::vector<bool> english = Draw().Mask(rect);
+  ASSERT_TRUE(localization.SetLanguage("Chinese"));
+  const std::vector<bool> chinese = Draw().Mask(rect);
+  int lit = 0;
+  for (const bool on : english) lit += on;
+  EXPECT_GT(lit, 80) << "the text's glyphs";
+  EXPECT_GT(engine::window::testing::Differences(english, chinese), 80)
       << "the text follows the language";
 }
 
