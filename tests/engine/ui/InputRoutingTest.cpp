@@ -137,6 +137,22 @@ TEST_F(InputRoutingTest, ButtonStateSwapsItsSprite) {
   EXPECT_EQ(driver.SpriteName("UI Root/tab"), "tab_on");
 }
 
+// The pressed look lasts while the pointer holds the button, and a button hidden while held
+// (it never hears the release) shows again unpressed.
+TEST_F(InputRoutingTest, AButtonLooksPressedWhileHeldAndNotAfterBeingHidden) {
+  int clicks = 0;
+  UIButton& button = MakeButton("ok", nullptr, &clicks);
+  ASSERT_TRUE(driver.Press("UI Root/ok"));
+  EXPECT_TRUE(button.pressed());
+  ASSERT_TRUE(driver.Release("UI Root/ok"));
+  EXPECT_FALSE(button.pressed());
+  ASSERT_TRUE(driver.Press("UI Root/ok"));
+  button.object().SetActive(false);
+  button.object().SetActive(true);
+  EXPECT_FALSE(button.pressed());
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputRoutingTest, ModalLetsItsOwnSubtreeThroughAndTheLastActivatedIsOnTop) {
   int menuClicks = 0, popupClicks = 0, loadingClicks = 0;
   Object& menu = Make("UI_main_menu");
