@@ -4,13 +4,9 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SpriteSource.h"
 
 namespace engine::window {
-
-bool IsBareName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
-}
 
 SpriteImages::~SpriteImages() {
   for (auto& [key, texture] : textures_) {
@@ -23,7 +19,7 @@ unsigned SpriteImages::Texture(std::string_view atlas, std::string_view name) {
   std::string key = std::string(atlas) + "/" + std::string(name);
   if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
   unsigned& texture = textures_[key];
-  if (!IsBareName(name) || (!atlas.empty() && !IsBareName(atlas))) {
+  if (!ui::IsBareSpriteName(name) || (!atlas.empty() && !ui::IsBareSpriteName(atlas))) {
     LogWarning(
         "SpriteImages: sprite \"{}\" of atlas \"{}\" is not a bare name; drawn as a rectangle",
         name, atlas);

@@ -27,7 +27,4 @@ class SpriteImages {
   std::map<std::string, unsigned, std::less<>> textures_;  // 0: known missing
 };
 
-// A bare file name: no separators, not "." or "..". Names come from data files.
-bool IsBareName(std::string_view name);
-
 }  // namespace engine::window
