@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 HeadlessDevice::HeadlessDevice() : now_(SystemLocalNow()) {}
@@ -15,6 +17,11 @@ LocalDateTime HeadlessDevice::SystemLocalNow() {
           local.tm_min,
           local.tm_sec,
           static_cast<int>(local.tm_gmtoff / 60)};
+}
+
+Device* FindDevice(const World& world) {
+  if (auto* device = world.GetService<Device>()) return device;
+  return world.GetService<HeadlessDevice>();
 }
 
 }  // namespace engine

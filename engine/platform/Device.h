@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 struct ScreenSize {
   int width = 0;
   int height = 0;
@@ -100,5 +102,8 @@ class HeadlessDevice : public Device {
   bool quitRequested_ = false;
   bool android_ = false;
 };
+
+// The world's device, whether added as `Device` or as the headless one; null without either.
+Device* FindDevice(const World& world);
 
 }  // namespace engine

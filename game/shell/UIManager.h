@@ -125,15 +125,24 @@ class UIManager : public engine::Component {
   void EnterVS();
 
   // Rewarded adverts (UIManagerAdverts.cpp): the advert button and what the back-ends report.
+  // The SDK's callbacks take the placement id and the SDK's message; the channel's answers are
+  // named messages without argument.
   void InitAD();
   void AD();
-  void actionRewardDidOpenCallback();
-  void actionRewardDidGivenCallback();
-  void actionRewardDidCloseCallback();
+  // The device's Android id; empty off Android. A device id: never logged or shown.
+  std::string GetAndroidID() const;
+  void actionRewardDidOpenCallback(const std::string& placementId, const std::string& message);
+  void actionRewardDidGivenCallback(const std::string& placementId, const std::string& message);
+  void actionRewardDidCloseCallback(const std::string& placementId, const std::string& message);
+  void actionForRewardLoadSuccess(const std::string& placementId, const std::string& message);
+  void actionForRewardLoadFail(const std::string& placementId, const std::string& message);
   void onVideoAdLoaded();
   void onVideoAdShow();
   void onVideoAdFailed();
+  void onVideoAdClicked();
   void onVideoAdClosed();
+  void onInitSDKSuccess();
+  void onInitSDKFailed();
 
   // Camera poses: the arena pose follows the robots, the garage pose stands still.
   void ToArenaPose();
@@ -191,7 +200,8 @@ class UIManager : public engine::Component {
   engine::ObjectHandle enterChallengeRequest;
   engine::ObjectHandle adRequest;
   engine::ObjectHandle MMInfo;  // the main menu's advert status line
-  bool ADinited = false;        // the advert back-end is ready
+  // The SDK is set up with its callbacks, or the channel reported a loaded video. Never cleared.
+  bool ADinited = false;
 
   int timeScale = 1;
   BuildType buildType = BuildType::IOS;
@@ -202,7 +212,9 @@ class UIManager : public engine::Component {
   bool isConnectTimer = false;  // the response watchdog runs
   float connectTimer = 0.0f;    // game seconds it has counted
   bool isPause = false;         // focus was lost and not yet regained
-  bool lookAD = false;          // an advert reward is owed
+  // An advert reward is owed; the advert button claims it without a video. Only the reward
+  // reply's success clears it.
+  bool lookAD = false;
   // The advert back-end, a scene setting; a number that names neither shows no advert button.
   enum class ADType { ADNetwork = 0, ADZanvik = 1 };
   ADType ADBuild = ADType::ADNetwork;

@@ -55,7 +55,8 @@ TEST_F(AdvertAndToolsTest, ARefusedAdvertEndsTheOverlayAndKeepsTheRewardOwed) {
   EXPECT_FALSE(Shown(shell->UI_Loading));
 }
 
-TEST_F(AdvertAndToolsTest, WithoutAnAdvertBackEndTheButtonShowsTheErrorForTwoSeconds) {
+TEST_F(AdvertAndToolsTest, WithNoVideoReadyTheButtonShowsTheErrorForTwoSeconds) {
+  ASSERT_TRUE(settings->SetString("LocalAdvert", "not-ready"));
   ASSERT_TRUE(SignIn("viewer"));
   auto& menu = Find<MM_manager>();
   shell->AD();
@@ -66,7 +67,7 @@ TEST_F(AdvertAndToolsTest, WithoutAnAdvertBackEndTheButtonShowsTheErrorForTwoSec
   // A reward given while the link is down stays owed and sends nothing.
   const std::size_t before = server.arrivals().size();
   Peer()->Disconnect();
-  shell->actionRewardDidGivenCallback();
+  shell->actionRewardDidGivenCallback("robot_ad", "watched");
   EXPECT_TRUE(shell->lookAD);
   EXPECT_EQ(server.arrivals().size(), before);
 }
