@@ -4,60 +4,50 @@
 #include <algorithm>
 #include <string>
 
-#include "MenusFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInputRouter.h"
-#include "engine/ui/UISprite.h"
 #include "game/common/LocalText.h"
-#include "game/net/EnterMakeRequest.h"
 #include "game/records/BagManager.h"
 #include "game/records/InventoryItemDB.h"
 #include "game/shell/UIPlanManager.h"
+#include "support/ScreenFixture.h"
 
-namespace kestrom::server {
+namespace kestrom::testing {
 namespace {
 
 constexpr int kArmMachineGunPlan = 3;  // two ArmGun and a body make an ArmMachineGun
 constexpr int kArmGun = 2;
 constexpr int kArmMachineGun = 7;
 constexpr int kBody = 0;
-const std::string kScreen = "UI Root/UI_Make/";
 
-class MakingScreenTest : public MenusTest {
+class MakingScreenTest : public ScreenTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(SignIn("maker", 5000, 500)); }
+  void SetUp() override { ASSERT_TRUE(SignInByClicks("maker")); }
 
   void Own(InventoryTypeCode kind, int catalogueId) {
     ASSERT_TRUE(server.game().inventory().AddItem(
         userId, InventoryItemDB{0, static_cast<int>(kind), catalogueId, false, {}}));
   }
+  // Through the main menu's making button, as a player enters.
   void Enter() {
-    ASSERT_TRUE(Send(Find<EnterMakeRequest>()));
-    ASSERT_TRUE(ui.IsActive("UI Root/UI_Make"));
+    ASSERT_TRUE(Open({"UI_Make", "UI_main_menu", "Make"}));
     Advance(0.02);  // the rows are laid out
   }
   engine::Object* Row(std::size_t i) {
-    engine::Object* grid = ui.Find(kScreen + "Grid/Plans");
+    engine::Object* grid = screen.Find("Grid/Plans");
     return grid && i < grid->children().size() ? grid->children()[i] : nullptr;
   }
-  float Alpha(const std::string& path) {
-    engine::Object* o = ui.Find(kScreen + path);
-    auto* sprite = o ? o->GetComponent<engine::ui::UISprite>() : nullptr;
-    return sprite ? sprite->alpha() : -1.0f;
-  }
+  float Alpha(const std::string& path) { return screen.Alpha(path); }
   // Why a click on it would not reach it; empty when it would.
   std::string Unclickable(const std::string& path) {
-    engine::Object* o = ui.Find(kScreen + path);
+    engine::Object* o = screen.Find(path);
     return o ? engine::ui::UIInputRouter::Explain(*o) : "missing";
   }
   std::string Text(const char* key) { return LocalText(*world, key); }
   void Language(const char* name) {
     ASSERT_TRUE(world->GetService<engine::ui::Localization>()->SetLanguage(name));
   }
-
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 TEST_F(MakingScreenTest, TheOnlyPlanIsSelectedOnEntryAndItsRowDrawnDisabled) {
@@ -70,16 +60,16 @@ TEST_F(MakingScreenTest, TheOnlyPlanIsSelectedOnEntryAndItsRowDrawnDisabled) {
   EXPECT_EQ(Row(1), nullptr);
   EXPECT_NE(engine::ui::UIInputRouter::Explain(*Row(0)->FindChild("Select")), "")
       << "the selected row takes no click";
-  EXPECT_FALSE(ui.IsActive(kScreen + "Info"));
-  EXPECT_EQ(ui.LabelText(kScreen + "PlanView/Name"), Text("Plan_4"));
-  EXPECT_TRUE(ui.IsActive(kScreen + "PlanView/Star1"));
-  EXPECT_EQ(ui.LabelText(kScreen + "Part1/Name"), ui.LabelText(kScreen + "Part2/Name"));
-  EXPECT_FALSE(ui.LabelText(kScreen + "Part3/Name").empty());
+  EXPECT_FALSE(screen.Shown("Info"));
+  EXPECT_EQ(screen.Label("PlanView/Name"), Text("Plan_4"));
+  EXPECT_TRUE(screen.Shown("PlanView/Star1"));
+  EXPECT_EQ(screen.Label("Part1/Name"), screen.Label("Part2/Name"));
+  EXPECT_FALSE(screen.Label("Part3/Name").empty());
   for (const char* tile : {"Part1/Icon", "Part2/Icon", "Part3/Icon", "Part3/Bg"}) {
     EXPECT_EQ(Alpha(tile), 1.0f) << tile;
   }
   EXPECT_EQ(Unclickable("ButtonMake"), "");
-  EXPECT_EQ(ui.LabelText(kScreen + "ButtonMake/Label"), Text("UI_Make_make"));
+  EXPECT_EQ(screen.Label("ButtonMake/Label"), Text("UI_Make_make"));
 }
 
 TEST_F(MakingScreenTest, AMissingSecondMaterialGreysItsTileAndTheButtonCannotBePressed) {
@@ -93,16 +83,16 @@ TEST_F(MakingScreenTest, AMissingSecondMaterialGreysItsTileAndTheButtonCannotBeP
   EXPECT_EQ(Alpha("Part2/Bg"), 0.5f);
   EXPECT_EQ(Alpha("Part3/Icon"), 1.0f);
   EXPECT_NE(Unclickable("ButtonMake"), "") << "greyed, it takes no click";
-  EXPECT_EQ(ui.LabelText(kScreen + "ButtonMake/Label"), "Materials missing");
+  EXPECT_EQ(screen.Label("ButtonMake/Label"), "Materials missing");
   Language("Chinese");
-  EXPECT_EQ(ui.LabelText(kScreen + "ButtonMake/Label"), "材料不足");
-  EXPECT_FALSE(ui.IsActive(kScreen + "HintPanel"));
+  EXPECT_EQ(screen.Label("ButtonMake/Label"), "材料不足");
+  EXPECT_FALSE(screen.Shown("HintPanel"));
   // Even asked directly, nothing opens and nothing goes out.
   const std::size_t before = server.arrivals().size();
   Find<UIPlanManager>().OpenHintPanel();
   Find<UIPlanManager>().MakePlan();
   Advance(0.1);
-  EXPECT_FALSE(ui.IsActive(kScreen + "HintPanel"));
+  EXPECT_FALSE(screen.Shown("HintPanel"));
   EXPECT_EQ(server.arrivals().size(), before);
 }
 
@@ -111,12 +101,11 @@ TEST_F(MakingScreenTest, PlansFillTheGridRowByRowAndARowClickSelectsItsPlan) {
   Enter();
   ASSERT_NE(Row(4), nullptr);
   EXPECT_EQ(Row(4)->localPosition(), glm::vec3(220.0f, -370.0f, 0.0f));
-  // The rows share a name: the fifth is clicked by its object, through the input routing.
-  engine::Object* select = Row(4)->FindChild("Select");
-  ASSERT_EQ(engine::ui::UIInputRouter::Explain(*select), "");
-  ASSERT_TRUE(engine::ui::UIInputRouter::Click(*select));
+  // The rows share a name: the fifth is clicked by its place in the grid.
+  ASSERT_EQ(engine::ui::UIInputRouter::Explain(*Row(4)->FindChild("Select")), "");
+  ASSERT_TRUE(screen.ClickRow("Grid/Plans", 4, "Select"));
   Advance(0.02);
-  EXPECT_EQ(ui.LabelText(kScreen + "PlanView/Name"), Text("Plan_5"));
+  EXPECT_EQ(screen.Label("PlanView/Name"), Text("Plan_5"));
   EXPECT_EQ(Find<UIPlanManager>().plan_id, 4);
   EXPECT_NE(engine::ui::UIInputRouter::Explain(*Row(4)->FindChild("Select")), "");
   EXPECT_EQ(engine::ui::UIInputRouter::Explain(*Row(0)->FindChild("Select")), "");
@@ -124,9 +113,9 @@ TEST_F(MakingScreenTest, PlansFillTheGridRowByRowAndARowClickSelectsItsPlan) {
 
 TEST_F(MakingScreenTest, NoPlanShowsTheInfoInsteadOfTheDetail) {
   Enter();
-  EXPECT_TRUE(ui.IsActive(kScreen + "Info"));
+  EXPECT_TRUE(screen.Shown("Info"));
   for (const char* gone : {"ButtonMake", "PlanView", "Part1", "Part2", "Part3"}) {
-    EXPECT_FALSE(ui.IsActive(kScreen + gone)) << gone;
+    EXPECT_FALSE(screen.Shown(gone)) << gone;
   }
   EXPECT_EQ(Row(0), nullptr);
 }
@@ -145,18 +134,18 @@ TEST_F(MakingScreenTest, TwoArmGunsAndABodyMakeAnArmMachineGunThroughTheButtons)
   };
   const auto guns = count(InventoryTypeCode::Arm, kArmGun);
   const auto bodies = count(InventoryTypeCode::Body, kBody);
-  ASSERT_TRUE(ui.Click(kScreen + "ButtonMake"));
-  ASSERT_TRUE(ui.IsActive(kScreen + "HintPanel"));
+  ASSERT_TRUE(screen.Click("ButtonMake"));
+  ASSERT_TRUE(screen.Shown("HintPanel"));
   const std::size_t before = server.arrivals().size();
-  ASSERT_TRUE(ui.Click(kScreen + "HintPanel/ButtonConfirm"));
+  ASSERT_TRUE(screen.Click("HintPanel/ButtonConfirm"));
   ASSERT_TRUE(SettleUntil([&] { return server.arrivals().size() > before; }));
   ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
-  EXPECT_FALSE(ui.IsActive(kScreen + "HintPanel"));
-  ASSERT_TRUE(ui.IsActive(kScreen + "MakeItemPanel"));
-  const std::string made = ui.LabelText(kScreen + "MakeItemPanel/Part/Name");
+  EXPECT_FALSE(screen.Shown("HintPanel"));
+  ASSERT_TRUE(screen.Shown("MakeItemPanel"));
+  const std::string made = screen.Label("MakeItemPanel/Part/Name");
   EXPECT_FALSE(made.empty());
-  ASSERT_TRUE(ui.Click(kScreen + "MakeItemPanel/ButtonClose"));
-  EXPECT_FALSE(ui.IsActive(kScreen + "MakeItemPanel"));
+  ASSERT_TRUE(screen.Click("MakeItemPanel/ButtonClose"));
+  EXPECT_FALSE(screen.Shown("MakeItemPanel"));
 
   EXPECT_EQ(count(InventoryTypeCode::Arm, kArmMachineGun), 1);
   EXPECT_EQ(count(InventoryTypeCode::Arm, kArmGun), guns - 2);
@@ -173,7 +162,7 @@ TEST_F(MakingScreenTest, APositionOutsideTheBagSelectsAndMakesNothing) {
   Own(InventoryTypeCode::Body, kBody);
   Enter();
   auto& making = Find<UIPlanManager>();
-  const std::string shown = ui.LabelText(kScreen + "PlanView/Name");
+  const std::string shown = screen.Label("PlanView/Name");
   {
     engine::LogCapture log;
     making.SelectPlan(9);
@@ -181,17 +170,17 @@ TEST_F(MakingScreenTest, APositionOutsideTheBagSelectsAndMakesNothing) {
     EXPECT_EQ(log.Count("no plan at bag position"), 2);
   }
   EXPECT_EQ(making.plan_id, 0);
-  EXPECT_EQ(ui.LabelText(kScreen + "PlanView/Name"), shown);
+  EXPECT_EQ(screen.Label("PlanView/Name"), shown);
   // The bag shrinks under a selection (a reload elsewhere): the confirmed making sends nothing.
-  ASSERT_TRUE(ui.Click(kScreen + "ButtonMake"));
+  ASSERT_TRUE(screen.Click("ButtonMake"));
   making.plan_id = 5;
   const std::size_t before = server.arrivals().size();
   engine::LogCapture log;
-  ASSERT_TRUE(ui.Click(kScreen + "HintPanel/ButtonConfirm"));
+  ASSERT_TRUE(screen.Click("HintPanel/ButtonConfirm"));
   Advance(0.1);
   EXPECT_EQ(server.arrivals().size(), before);
   EXPECT_EQ(log.Count("nothing made"), 1);
 }
 
 }  // namespace
-}  // namespace kestrom::server
+}  // namespace kestrom::testing
