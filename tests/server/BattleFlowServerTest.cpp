@@ -6,7 +6,6 @@
 
 #include "ServerFixture.h"
 #include "engine/link/LinkKeys.h"
-#include "engine/ui/UILabel.h"
 #include "game/net/ServerEngine.h"
 #include "game/net/ServerLink.h"
 #include "server/LocalServer.h"
@@ -88,12 +87,13 @@ class BattleFlowTest : public kestrom::testing::BattleFlowTest {
 TEST_F(BattleFlowTest, WonStoryBattleAsksForAReviewWhichSendsTheWin) {
   Shell().isPeerHasUser = true;
   players().retryTime = 2;
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   ASSERT_TRUE(RunToBegin());
   Win();
-  EXPECT_TRUE(Shown("UI Root/UI_gameover/UI_WinReviewPanel"));
-  EXPECT_FALSE(Shown("UI Root/UI_gameover/UI_WinRequestPanel"));
-  world().Send(*world().FindPath("UI Root/UI_Battle"), "SetRobotReviewBad");
+  screen.On("UI_gameover");
+  EXPECT_TRUE(screen.Shown("UI_WinReviewPanel"));
+  EXPECT_FALSE(screen.Shown("UI_WinRequestPanel"));
+  ASSERT_TRUE(screen.Click("UI_WinReviewPanel/Bad"));
   const auto sent = Sent(OperationCode::GameWin, 1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Int(sent[0], ParameterCode::RobotReviewData), -1);
@@ -102,13 +102,14 @@ TEST_F(BattleFlowTest, WonStoryBattleAsksForAReviewWhichSendsTheWin) {
 
 TEST_F(BattleFlowTest, LostBattleShowsTheLosePopupAndClaimsNothing) {
   Shell().isPeerHasUser = true;
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   ASSERT_TRUE(RunToBegin());
   players().GameOver("Player1");
   EXPECT_TRUE(Shown("UI Root/UI_Lose"));
-  EXPECT_EQ(
-      world().FindPath("UI Root/UI_gameover/Label")->GetComponent<engine::ui::UILabel>()->text(),
-      "YOU LOSE!");
+  screen.On("UI_gameover");
+  EXPECT_EQ(screen.Label("Label"), "YOU LOSE!");
+  EXPECT_FALSE(screen.Shown("UI_WinRequestPanel"));
+  // Nothing to claim, even asked directly.
   players().SendWinRequest();
   EXPECT_TRUE(players().isGameover);
   EXPECT_FALSE(players().isWin);
@@ -169,11 +170,13 @@ TEST_F(BattleFlowTest, ChallengeRunChainsThreeRobotsAndSendsTheScore) {
 TEST_F(BattleFlowTest, AClaimedResultIsClaimedOnce) {
   Shell().isPeerHasUser = true;
   players().user->IsInTutorial = true;
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   ASSERT_TRUE(RunToBegin());
   Win();
-  EXPECT_TRUE(Shown("UI Root/UI_gameover/UI_WinRequestPanel")) << "in the tutorial: no review";
-  players().SendWinRequest();
+  screen.On("UI_gameover");
+  EXPECT_TRUE(screen.Shown("UI_WinRequestPanel")) << "in the tutorial: no review";
+  ASSERT_TRUE(screen.Click("UI_WinRequestPanel/Claim"));
+  // A second claim, however it arrives, sends nothing more.
   players().SendWinRequest();
   Sent(OperationCode::GameWin, 1);
   EXPECT_EQ(Sent(OperationCode::GameWin, 0).size(), 1u);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ClientServerFixture.h"
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UIDriver.h"
+#include "engine/ui/Localization.h"
+#include "support/ScreenFixture.h"
 
-namespace kestrom::server {
+namespace kestrom::testing {
 namespace {
 
 // Stands where the tutorial runner goes and notes the chapters it is asked to start.
@@ -26,7 +26,7 @@ class ChapterProbe : public engine::Component {
 };
 KESTROM_REGISTER_COMPONENT(ChapterProbe);
 
-class MainMenuTest : public ClientServerTest {
+class MainMenuTest : public ScreenTest {
  protected:
   void SetUp() override {
     engine::Object& probe = world->CreateObject("TutorialProbe");
@@ -37,12 +37,7 @@ class MainMenuTest : public ClientServerTest {
   // Registers "pilot", gives the account the tutorial state and the day's enemy count, and
   // logs in through the form.
   void SignIn(bool inTutorial, int enemiesToday) {
-    ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
-    Type(registerPanel->usernameIF, "pilot");
-    Type(registerPanel->passwordIF, "pw");
-    Type(registerPanel->passwordCheck, "pw");
-    registerPanel->OnRegisterButton();
-    ASSERT_TRUE(Answered());
+    ASSERT_TRUE(RegisterByClicks("pilot", "pw"));
     const auto account = store.FindByName("pilot");
     ASSERT_TRUE(account);
     auto user = store.LoadUser(account->userId);
@@ -50,20 +45,17 @@ class MainMenuTest : public ClientServerTest {
     user->IsInTutorial = inTutorial;
     user->EnemyTodayNum = enemiesToday;
     ASSERT_TRUE(store.SaveUser(*user));
-    ASSERT_TRUE(Click("UI_login/Login"));
-    ASSERT_TRUE(Answered());
-    ASSERT_TRUE(ui.IsActive("UI Root/UI_main_menu"));
-    world->Frame(0.0);
+    ASSERT_TRUE(Click("Login"));
+    screen.On("UI_main_menu");
+    ASSERT_TRUE(screen.Shown());
   }
 
-  bool Click(const std::string& path) { return ui.Click("UI Root/" + path); }
-  bool Menu(const std::string& path) { return ui.IsActive("UI Root/UI_main_menu/" + path); }
+  bool Menu(const std::string& path) { return screen.Shown(path); }
   bool Answered() {
     return SettleUntil([&] { return !Shown(shell->UI_Loading); });
   }
 
   ChapterProbe* chapters = nullptr;
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 struct MenuUser {
@@ -119,11 +111,13 @@ INSTANTIATE_TEST_SUITE_P(Enemies, ChapterByEnemiesTest,
 TEST_F(MainMenuTest, LeavingABattleRedrawsTheMenuAndStartsTheDaysChapterAgain) {
   SignIn(true, 2);
   ASSERT_EQ(chapters->started, std::vector<int>{21});
-  ASSERT_TRUE(Click("UI_main_menu/GameStart"));
+  ASSERT_TRUE(Click("GameStart"));
   ASSERT_TRUE(Answered());
-  ASSERT_TRUE(ui.IsActive("UI Root/UI_Battle"));
-  ASSERT_TRUE(Click("UI_Battle/ButtonExit"));
-  EXPECT_TRUE(ui.IsActive("UI Root/UI_main_menu"));
+  screen.On("UI_Battle");
+  ASSERT_TRUE(screen.Shown());
+  ASSERT_TRUE(Click("ButtonExit"));
+  screen.On("UI_main_menu");
+  EXPECT_TRUE(screen.Shown());
   EXPECT_EQ(chapters->started, (std::vector<int>{21, 21}));
   EXPECT_TRUE(Menu("AI"));
   EXPECT_FALSE(Menu("Gear"));
@@ -138,42 +132,42 @@ TEST_F(MainMenuTest, NoChapterStartsPastTheTutorial) {
 
 TEST_F(MainMenuTest, SkipOpensTheSkipPanelOverItsBackdropAndClosesBoth) {
   SignIn(false, 4);
-  ASSERT_TRUE(Click("UI_main_menu/Skip"));
+  ASSERT_TRUE(Click("Skip"));
   EXPECT_TRUE(Menu("SkipBackGround"));
   EXPECT_TRUE(Menu("SkipPanel"));
   EXPECT_FALSE(Menu("NoSkipPanel"));
-  ASSERT_TRUE(Click("UI_main_menu/SkipPanel/Close"));
+  ASSERT_TRUE(Click("SkipPanel/Close"));
   EXPECT_FALSE(Menu("SkipBackGround"));
   EXPECT_FALSE(Menu("SkipPanel"));
 }
 
 TEST_F(MainMenuTest, SkipDuringTheTutorialIsRefused) {
   SignIn(true, 3);
-  ASSERT_TRUE(Click("UI_main_menu/Skip"));
+  ASSERT_TRUE(Click("Skip"));
   EXPECT_TRUE(Menu("NoSkipPanel"));
   EXPECT_FALSE(Menu("SkipPanel"));
-  ASSERT_TRUE(Click("UI_main_menu/NoSkipPanel/Close"));
+  ASSERT_TRUE(Click("NoSkipPanel/Close"));
   EXPECT_FALSE(Menu("NoSkipPanel"));
   EXPECT_FALSE(Menu("SkipBackGround"));
 }
 
 TEST_F(MainMenuTest, SkipAfterTenEnemiesOpensTheTodayDoneDialogInstead) {
   SignIn(false, 11);
-  ASSERT_TRUE(Click("UI_main_menu/Skip"));
-  EXPECT_TRUE(ui.IsActive("UI Root/UI_TodayDone"));
+  ASSERT_TRUE(Click("Skip"));
+  EXPECT_TRUE(Shown(shell->UI_TodayDone));
   EXPECT_FALSE(Menu("SkipPanel"));
   EXPECT_FALSE(Menu("SkipBackGround"));
 }
 
 TEST_F(MainMenuTest, TestWithoutATestRobotSaysSoAndTestCopySaysItCopied) {
   SignIn(false, 2);
-  ASSERT_TRUE(Click("UI_main_menu/Test"));
+  ASSERT_TRUE(Click("Test"));
   EXPECT_TRUE(Menu("TestPanel/NoData"));
   EXPECT_FALSE(Menu("TestPanel/Copy"));
-  EXPECT_FALSE(ui.IsActive("UI Root/UI_Battle"));
-  ASSERT_TRUE(Click("UI_main_menu/TestPanel/Close"));
+  EXPECT_FALSE(Shown(shell->UI_battle));
+  ASSERT_TRUE(Click("TestPanel/Close"));
   EXPECT_FALSE(Menu("TestPanel"));
-  ASSERT_TRUE(Click("UI_main_menu/TestCopy"));
+  ASSERT_TRUE(Click("TestCopy"));
   EXPECT_TRUE(Menu("TestPanel/Copy"));
   EXPECT_FALSE(Menu("TestPanel/NoData"));
 }
@@ -185,8 +179,9 @@ TEST_F(MainMenuTest, ALanguageSwitchBeforeAnyLoginLeavesTheMenuAloneAndLogsOnce)
   ASSERT_TRUE(localization.SetLanguage("English"));
   ASSERT_TRUE(localization.SetLanguage("Chinese"));
   EXPECT_EQ(log.Count("no player is signed in"), 1);
-  EXPECT_EQ(ui.LabelText("UI Root/UI_main_menu/EnemyRefresh/Time"), "");
+  screen.On("UI_main_menu");
+  EXPECT_EQ(screen.Label("EnemyRefresh/Time"), "");
 }
 
 }  // namespace
-}  // namespace kestrom::server
+}  // namespace kestrom::testing

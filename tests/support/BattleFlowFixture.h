@@ -12,6 +12,7 @@
 #include "game/shell/BattleSession.h"
 #include "game/shell/UICountDownTime.h"
 #include "game/shell/UIManager.h"
+#include "support/ScreenDriver.h"
 
 namespace kestrom::testing {
 
@@ -62,10 +63,19 @@ class BattleFlowTest : public ::testing::Test {
     }
     return false;
   }
+  // Starts a battle by the main menu's `button` ("GameStart", "Test"), the menu shown as after
+  // a login.
+  bool StartFromMenu(const char* button) {
+    Shell().ExitBattle();
+    screen.On("UI_main_menu");
+    return screen.Click(button);
+  }
   // Ends the fight at once with the player winning, as the developer button does.
   void Win() { players().CheatGameWin(); }
 
   BattleSession session;
+  // A player's hands on the session's screens.
+  ScreenDriver screen{session.world()};
 };
 
 }  // namespace kestrom::testing

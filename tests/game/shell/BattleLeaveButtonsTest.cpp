@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/UIDriver.h"
 #include "support/BattleFlowFixture.h"
 
 namespace kestrom::testing {
@@ -12,16 +11,22 @@ namespace {
 
 class BattleLeaveButtonsTest : public BattleFlowTest {
  protected:
-  engine::ui::UIDriver ui{world(), [](const std::string& failure) { ADD_FAILURE() << failure; }};
+  bool Visible(const char* root, const std::string& path = {}) {
+    screen.On(root);
+    return screen.Shown(path);
+  }
+  bool Click(const char* root, const std::string& path) {
+    screen.On(root);
+    return screen.Click(path);
+  }
 
-  bool Visible(const std::string& path) { return ui.IsActive("UI Root/" + path); }
-  bool Click(const std::string& path) { return ui.Click("UI Root/" + path); }
   // The robots stand in the arena while a battle is on.
   bool RobotsShown() { return Shown("Player1") || Shown("Player2"); }
 };
 
 struct Mode {
   const char* name;
+  const char* menuButton;  // the main menu's button that starts it; "" where none does
   std::function<void(PlayerManager&)> start;
   bool toArena;
 };
@@ -30,7 +35,11 @@ class LeaveByModeTest : public BattleLeaveButtonsTest, public ::testing::WithPar
  protected:
   // Starts the mode's battle and lets the count run into the fight.
   void StartBattle() {
-    GetParam().start(players());
+    if (*GetParam().menuButton) {
+      ASSERT_TRUE(StartFromMenu(GetParam().menuButton));
+    } else {
+      GetParam().start(players());
+    }
     ASSERT_TRUE(RunToBegin());
   }
   const char* WayOut() const {
@@ -40,10 +49,9 @@ class LeaveByModeTest : public BattleLeaveButtonsTest, public ::testing::WithPar
     return GetParam().toArena ? "Leave/ButtonExitBattle" : "Leave/ButtonExitArenaBattle";
   }
   void ExpectLeft() {
-    EXPECT_FALSE(Visible("UI_Battle"));
-    EXPECT_FALSE(Visible("UI_gameover"));
-    EXPECT_FALSE(Visible("UI_Lose"));
-    EXPECT_FALSE(Visible("UI_GetReward"));
+    for (const char* gone : {"UI_Battle", "UI_gameover", "UI_Lose", "UI_GetReward"}) {
+      EXPECT_FALSE(Visible(gone)) << gone;
+    }
     EXPECT_EQ(Visible("UI_Arena"), GetParam().toArena);
     EXPECT_EQ(Visible("UI_main_menu"), !GetParam().toArena);
   }
@@ -53,10 +61,10 @@ TEST_P(LeaveByModeTest, TheLosePopupShowsTheModesWayOutAndTakesIt) {
   StartBattle();
   players().GameOver("Player1");
   ASSERT_TRUE(Visible("UI_Lose"));
-  EXPECT_TRUE(Visible(std::string("UI_Lose/") + WayOut()));
-  EXPECT_FALSE(Visible(std::string("UI_Lose/") + OtherWay()));
-  EXPECT_TRUE(Visible(std::string("UI_gameover/") + WayOut()));
-  ASSERT_TRUE(Click(std::string("UI_Lose/") + WayOut()));
+  EXPECT_TRUE(Visible("UI_Lose", WayOut()));
+  EXPECT_FALSE(Visible("UI_Lose", OtherWay()));
+  EXPECT_TRUE(Visible("UI_gameover", WayOut()));
+  ASSERT_TRUE(Click("UI_Lose", WayOut()));
   ExpectLeft();
 }
 
@@ -64,56 +72,58 @@ TEST_P(LeaveByModeTest, TheGameOverPanelLeavesTheSameWayAfterAWin) {
   StartBattle();
   Win();
   ASSERT_TRUE(Visible("UI_gameover"));
-  EXPECT_FALSE(Visible(std::string("UI_gameover/") + OtherWay()));
-  ASSERT_TRUE(Click(std::string("UI_gameover/") + WayOut()));
+  EXPECT_FALSE(Visible("UI_gameover", OtherWay()));
+  ASSERT_TRUE(Click("UI_gameover", WayOut()));
   ExpectLeft();
 }
 
 TEST_P(LeaveByModeTest, TheBattlesExitButtonClearsTheBattleThenLeaves) {
   StartBattle();
   ASSERT_TRUE(RobotsShown());
-  ASSERT_TRUE(Click("UI_Battle/ButtonExit"));
+  ASSERT_TRUE(Click("UI_Battle", "ButtonExit"));
   EXPECT_FALSE(RobotsShown()) << "PlayerManager.Exit ran first";
-  EXPECT_FALSE(BattleFlowTest::Shown("UI Root/UI_Battle/timer/CountDownTime"));
+  EXPECT_FALSE(Visible("UI_Battle", "timer/CountDownTime"));
   ExpectLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, LeaveByModeTest,
-    ::testing::Values(Mode{"Normal", [](PlayerManager& p) { p.GameStart(); }, false},
-                      Mode{"Friendly", [](PlayerManager& p) { p.GameFriendStart(); }, false},
-                      Mode{"Test", [](PlayerManager& p) { p.TestStart(); }, false},
-                      Mode{"Challenge", [](PlayerManager& p) { p.ChallengeStart(); }, false},
-                      Mode{"Arena", [](PlayerManager& p) { p.ArenaStart(); }, true},
-                      Mode{"ArenaReplay", [](PlayerManager& p) { p.ArenaReplayStart(); }, true}),
+    // The friend, challenge and arena battles start from their servers' replies.
+    ::testing::Values(Mode{"Normal", "GameStart", {}, false},
+                      Mode{"Friendly", "", [](PlayerManager& p) { p.GameFriendStart(); }, false},
+                      Mode{"Test", "Test", {}, false},
+                      Mode{"Challenge", "", [](PlayerManager& p) { p.ChallengeStart(); }, false},
+                      Mode{"Arena", "", [](PlayerManager& p) { p.ArenaStart(); }, true},
+                      Mode{"ArenaReplay", "", [](PlayerManager& p) { p.ArenaReplayStart(); },
+                           true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleLeaveButtonsTest, ThePopupsCloseButtonsCloseOnlyTheirPopup) {
-  players().TestStart();
+  ASSERT_TRUE(StartFromMenu("Test"));
   ASSERT_TRUE(RunToBegin());
   players().GameOver("Player1");
-  ASSERT_TRUE(Click("UI_Lose/ButtonClose"));
+  ASSERT_TRUE(Click("UI_Lose", "ButtonClose"));
   EXPECT_FALSE(Visible("UI_Lose"));
   EXPECT_TRUE(Visible("UI_gameover")) << "the way out stays on the game-over panel";
 
   // A won test battle claims its reward from the after-win panel: the reward popup opens.
-  players().TestStart();
+  ASSERT_TRUE(Click("UI_gameover", "Leave/ButtonExitBattle"));
+  ASSERT_TRUE(Click("UI_main_menu", "Test"));
   ASSERT_TRUE(RunToBegin());
   Win();
-  ASSERT_TRUE(Click("UI_gameover/UI_WinRequestPanel/Claim"));
+  ASSERT_TRUE(Click("UI_gameover", "UI_WinRequestPanel/Claim"));
   ASSERT_TRUE(Visible("UI_GetReward"));
-  EXPECT_TRUE(Visible("UI_GetReward/Leave/ButtonExitBattle"));
-  ASSERT_TRUE(Click("UI_GetReward/ButtonClose"));
+  EXPECT_TRUE(Visible("UI_GetReward", "Leave/ButtonExitBattle"));
+  ASSERT_TRUE(Click("UI_GetReward", "ButtonClose"));
   EXPECT_FALSE(Visible("UI_GetReward"));
   EXPECT_TRUE(Visible("UI_gameover"));
 }
 
 TEST_F(BattleLeaveButtonsTest, TheTodayDoneDialogClosesByItsButton) {
   players().user->EnemyTodayNum = 11;
-  Shell().ExitBattle();  // the menu, as after login
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   ASSERT_TRUE(Visible("UI_TodayDone"));
-  ASSERT_TRUE(Click("UI_TodayDone/ButtonClose"));
+  ASSERT_TRUE(Click("UI_TodayDone", "ButtonClose"));
   EXPECT_FALSE(Visible("UI_TodayDone"));
   EXPECT_TRUE(Visible("UI_main_menu"));
 }
@@ -121,13 +131,14 @@ TEST_F(BattleLeaveButtonsTest, TheTodayDoneDialogClosesByItsButton) {
 TEST_F(BattleLeaveButtonsTest, TheMadePartPanelClosesByItsButton) {
   engine::Object* making = world().FindPath("UI Root/UI_Make");
   ASSERT_EQ(making, nullptr) << "the making screen is closed until its reply opens it";
-  engine::Object* screen = ui.Find("UI Root/UI_Make");
-  ASSERT_NE(screen, nullptr);
-  screen->SetActive(true);
-  world().Send(*screen, "OpenMakeItemPanel");
-  ASSERT_TRUE(Visible("UI_Make/MakeItemPanel"));
-  ASSERT_TRUE(Click("UI_Make/MakeItemPanel/ButtonClose"));
-  EXPECT_FALSE(Visible("UI_Make/MakeItemPanel"));
+  screen.On("UI_Make");
+  engine::Object* root = screen.Find("");
+  ASSERT_NE(root, nullptr);
+  root->SetActive(true);
+  world().Send(*root, "OpenMakeItemPanel");
+  ASSERT_TRUE(Visible("UI_Make", "MakeItemPanel"));
+  ASSERT_TRUE(Click("UI_Make", "MakeItemPanel/ButtonClose"));
+  EXPECT_FALSE(Visible("UI_Make", "MakeItemPanel"));
   EXPECT_TRUE(Visible("UI_Make"));
 }
 

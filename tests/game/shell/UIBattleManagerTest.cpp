@@ -5,7 +5,6 @@
 #include "engine/ui/UILabel.h"
 #include "game/shell/UIBattleManager.h"
 #include "support/BattleFlowFixture.h"
-#include "support/ScreenDriver.h"
 
 namespace kestrom::testing {
 namespace {
@@ -38,8 +37,9 @@ class RulesPanelTest : public UIBattleManagerTest,
 TEST_P(RulesPanelTest, TheOpponentsRulePicksOneLabel) {
   const PanelCase c = GetParam();
   SetRule(1, c.rule);
-  players().GameStart();
-  EXPECT_TRUE(Shown("UI Root/UI_Battle/RulesPanel"));
+  ASSERT_TRUE(StartFromMenu("GameStart"));
+  screen.On("UI_Battle");
+  EXPECT_TRUE(screen.Shown("RulesPanel"));
   EXPECT_EQ(RuleLabels(), c.shown);
 }
 
@@ -50,16 +50,17 @@ INSTANTIATE_TEST_SUITE_P(Rules, RulesPanelTest,
 
 TEST_F(UIBattleManagerTest, ATestBattleShowsRuleZeroWhateverTheTestSlotHolds) {
   SetRule(PlayerManager::kTestSlot, 2);
-  players().TestStart();
+  ASSERT_TRUE(StartFromMenu("Test"));
   EXPECT_EQ(RuleLabels(), "0");
 }
 
 TEST_F(UIBattleManagerTest, TheCountRunsThreeTwoOneStartThenTheClock) {
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   EXPECT_FALSE(Clock().isBegin);
   ASSERT_TRUE(RunToBegin());
-  EXPECT_FALSE(Shown("UI Root/UI_Battle/RulesPanel"));
-  EXPECT_FALSE(Shown("UI Root/UI_Battle/StartCountDown"));
+  screen.On("UI_Battle");
+  EXPECT_FALSE(screen.Shown("RulesPanel"));
+  EXPECT_FALSE(screen.Shown("StartCountDown"));
   EXPECT_EQ(Clock().CountDownTime, 60.0f);
   Frames(1);
   EXPECT_LT(Clock().CountDownTime, 60.0f);
@@ -67,16 +68,16 @@ TEST_F(UIBattleManagerTest, TheCountRunsThreeTwoOneStartThenTheClock) {
 
 TEST_F(UIBattleManagerTest, EveryBattleStartsAtSpeedOneAndTheButtonToggles) {
   Shell().SetTimeScale(3);
-  players().GameStart();
+  ASSERT_TRUE(StartFromMenu("GameStart"));
   EXPECT_EQ(world().time().timeScale(), 1.0f);
-  EXPECT_TRUE(Shown("UI Root/UI_Battle/TimeScale"));
-  ScreenDriver battle(world());
-  battle.On("UI_Battle");
-  EXPECT_TRUE(battle.Click("TimeScale"));
+  screen.On("UI_Battle");
+  EXPECT_TRUE(screen.Shown("TimeScale"));
+  screen.On("UI_Battle");
+  EXPECT_TRUE(screen.Click("TimeScale"));
   EXPECT_EQ(world().time().timeScale(), 3.0f);
-  EXPECT_TRUE(battle.Click("TimeScale"));
+  EXPECT_TRUE(screen.Click("TimeScale"));
   EXPECT_EQ(world().time().timeScale(), 1.0f);
-  EXPECT_TRUE(battle.Click("TimeScale"));
+  EXPECT_TRUE(screen.Click("TimeScale"));
   ASSERT_TRUE(RunToBegin());
   Win();
   EXPECT_EQ(world().time().timeScale(), 1.0f) << "every game over returns to speed 1";
