@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "MenusFixture.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UIDriver.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/battle/CoreSystem.h"
 #include "game/garage/UIBagManager.h"
@@ -25,36 +24,18 @@
 #include "game/records/RecordCodec.h"
 #include "server/GameServer.h"
 #include "server/InventoryStore.h"
+#include "support/ScreenFixture.h"
 
-namespace kestrom::server {
+namespace kestrom::testing {
 namespace {
-
-constexpr const char* kScreen = "UI Root/UI_weapon/";
-constexpr const char* kList = "UI Root/UI_weapon/Bag/List/";
 
 // The starter robot of a fresh account: body 0, arms 0 (left) and 1 (right) of two planks,
 // leg 0, head 0, no back module.
-class BuildScreenTest : public MenusTest {
+class BuildScreenTest : public ScreenTest {
  public:
-  void SetUp() override {
-    // A player past the tutorial, whose menu shows the garage button from the login on.
-    ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
-    Type(registerPanel->usernameIF, "pilot");
-    Type(registerPanel->passwordIF, "pw");
-    Type(registerPanel->passwordCheck, "pw");
-    registerPanel->OnRegisterButton();
-    ASSERT_TRUE(Answered());
-    const auto account = store.FindByName("pilot");
-    ASSERT_TRUE(account);
-    userId = account->userId;
-    auto user = store.LoadUser(userId);
-    ASSERT_TRUE(user);
-    user->IsInTutorial = false;
-    ASSERT_TRUE(store.SaveUser(*user));
-    ASSERT_TRUE(ui.Click("UI Root/UI_login/Login"));
-    ASSERT_TRUE(Answered());
-    ASSERT_TRUE(shell->isPeerHasUser);
-  }
+  // A player past the tutorial, whose menu shows the garage button from the login on.
+  void SetUp() override { ASSERT_TRUE(SignInByClicks("pilot")); }
+  using ScreenTest::screen;
 
   // Items the account owns beyond the starter kit, given before the garage asks for the bag.
   void Give(InventoryTypeCode kind, int catalogueId, int count = 1) {
@@ -65,21 +46,13 @@ class BuildScreenTest : public MenusTest {
   }
 
   void OpenGarage() {
-    ASSERT_TRUE(ui.Click("UI Root/UI_main_menu/Gear"));
-    ASSERT_TRUE(Answered());
-    ASSERT_TRUE(ui.IsActive("UI Root/UI_weapon"));
+    ASSERT_TRUE(Open({"UI_weapon", "UI_main_menu", "Gear"}));
     Advance(0.6);  // the parts have started and the first statistics are shown
   }
 
-  // A click, then one frame: a redrawn tab's old tiles go at the end of the frame.
-  bool Click(const std::string& path) {
-    const bool clicked = ui.Click(kScreen + path);
-    world->Frame(0.0);
-    server.Service();
-    return clicked;
-  }
-  bool ClickTile(int i) { return Click("Bag/List/Item" + std::to_string(i)); }
-  std::string Tile(int i) const { return kList + std::string("Item") + std::to_string(i); }
+  // The fixture's click runs a frame after it: a redrawn tab's old tiles go at its end.
+  bool ClickTile(int i) { return Click(Tile(i)); }
+  static std::string Tile(int i) { return "Bag/List/Item" + std::to_string(i); }
 
   bool Answered() {
     return SettleUntil([&] { return !Shown(shell->UI_Loading); });
@@ -89,7 +62,7 @@ class BuildScreenTest : public MenusTest {
   DataBase& Catalogue() { return Find<DataBase>(); }
   UIBagManager& Screen() { return Find<UIBagManager>(); }
   CoreSystem& PreviewCore() {
-    auto* core = ui.Find("PlayerPreview")->GetComponent<CoreSystem>();
+    auto* core = world->Find("PlayerPreview")->GetComponent<CoreSystem>();
     EXPECT_TRUE(core);
     return *core;
   }
@@ -97,9 +70,7 @@ class BuildScreenTest : public MenusTest {
   std::string Text(std::string_view key) {
     return world->GetService<engine::ui::Localization>()->Get(key);
   }
-  std::string HintText() { return ui.LabelText(std::string(kScreen) + "GearBuildHint/Label"); }
-
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+  std::string HintText() { return screen.Label("GearBuildHint/Label"); }
 };
 
 TEST_F(BuildScreenTest, SevenLegsFillThreeRowsOfThree) {
@@ -109,22 +80,21 @@ TEST_F(BuildScreenTest, SevenLegsFillThreeRowsOfThree) {
   const float expected[7][2] = {{84, -97},   {222, -97},  {360, -97}, {84, -261},
                                 {222, -261}, {360, -261}, {84, -425}};
   for (int i = 0; i < 7; ++i) {
-    const engine::Object* tile = ui.Find(Tile(i));
+    const engine::Object* tile = screen.Find(Tile(i));
     ASSERT_TRUE(tile) << i;
     EXPECT_FLOAT_EQ(tile->localPosition().x, expected[i][0]) << i;
     EXPECT_FLOAT_EQ(tile->localPosition().y, expected[i][1]) << i;
   }
-  EXPECT_FALSE(ui.Find(Tile(7)));
+  EXPECT_FALSE(screen.Find(Tile(7)));
   // The tab's own button is the one that cannot be pressed.
-  EXPECT_FALSE(ui.ColliderEnabled(std::string(kScreen) + "Tabs/ButtonLeg"));
-  EXPECT_TRUE(ui.ColliderEnabled(std::string(kScreen) + "Tabs/ButtonBody"));
+  EXPECT_FALSE(screen.Touchable("Tabs/ButtonLeg"));
+  EXPECT_TRUE(screen.Touchable("Tabs/ButtonBody"));
 }
 
 TEST_F(BuildScreenTest, AnotherTabScrollsBackAndARedrawOfTheSameTabKeepsTheScroll) {
   Give(InventoryTypeCode::Arm, 2, 5);
   OpenGarage();
-  auto* scroll = ui.Find(std::string(kList).substr(0, std::string(kList).size() - 1))
-                     ->GetComponent<engine::ui::UIScrollView>();
+  auto* scroll = screen.Find("Bag/List")->GetComponent<engine::ui::UIScrollView>();
   ASSERT_TRUE(scroll);
   scroll->Scroll({0.0f, 120.0f});
   ASSERT_TRUE(Click("Tabs/ButtonLeft"));
@@ -140,9 +110,10 @@ TEST_F(BuildScreenTest, AnArmOnTheRightIsMarkedAndCannotBePickedOnTheLeft) {
   OpenGarage();
   ASSERT_TRUE(Click("Tabs/ButtonLeft"));
   for (int i : {0, 1}) {  // the left arm's own tile and the right arm's
-    EXPECT_TRUE(ui.IsActive(Tile(i) + "/Equipped")) << i;
-    EXPECT_FALSE(ui.ColliderEnabled(Tile(i))) << i;
-    EXPECT_EQ(ui.ButtonStateOf(Tile(i)), engine::ui::ButtonState::Disabled) << i;
+    EXPECT_TRUE(screen.Shown(Tile(i) + "/Equipped")) << i;
+    EXPECT_FALSE(screen.Touchable(Tile(i))) << i;
+    EXPECT_EQ(screen.ui().ButtonStateOf(screen.Full(Tile(i))), engine::ui::ButtonState::Disabled)
+        << i;
   }
 }
 
@@ -151,15 +122,15 @@ TEST_F(BuildScreenTest, TheEquippedBackTileTakesTheBackOffAndTheMassLeavesIt) {
   OpenGarage();
   const float without = PreviewCore().mass;
   ASSERT_TRUE(Click("Tabs/ButtonBack"));
-  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "Intros/IntroBack"));
+  EXPECT_FALSE(screen.Shown("Intros/IntroBack"));
   ASSERT_TRUE(ClickTile(0));
   Advance(0.6);
   EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, 0);
   ASSERT_TRUE(Robot().back_slot_id);
   EXPECT_FLOAT_EQ(PreviewCore().mass, without + 2.0f);
-  EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Intros/IntroBack"));
-  EXPECT_TRUE(ui.IsActive(Tile(0) + "/Equipped"));
-  EXPECT_FALSE(ui.LabelText(std::string(kScreen) + "Intros/IntroBack/Label").empty());
+  EXPECT_TRUE(screen.Shown("Intros/IntroBack"));
+  EXPECT_TRUE(screen.Shown(Tile(0) + "/Equipped"));
+  EXPECT_FALSE(screen.Label("Intros/IntroBack/Label").empty());
 
   ASSERT_TRUE(ClickTile(0));  // still clickable while equipped: it empties the slot
   Advance(0.6);
@@ -168,7 +139,7 @@ TEST_F(BuildScreenTest, TheEquippedBackTileTakesTheBackOffAndTheMassLeavesIt) {
   EXPECT_FALSE(Bag().BagBack[0].isEquipped);
   EXPECT_EQ(Screen().ScoreBack, 0);
   EXPECT_FLOAT_EQ(PreviewCore().mass, without);
-  EXPECT_FALSE(ui.IsActive(Tile(0) + "/Equipped"));
+  EXPECT_FALSE(screen.Shown(Tile(0) + "/Equipped"));
 }
 
 struct StatisticsCase {
@@ -198,9 +169,9 @@ TEST_P(BuildScreenStatisticsTest, TheLabelAndTheWarningFollowThePreviewsCore) {
   core.overload = c.overload;
   core.Ek = c.Ek;
   Advance(0.6);
-  EXPECT_EQ(ui.IsActive(std::string(kScreen) + "Overload"), c.warning);
+  EXPECT_EQ(screen.Shown("Overload"), c.warning);
   const float mass = c.body + c.left + c.right + c.back;
-  EXPECT_EQ(ui.LabelText(std::string(kScreen) + "Statistics"),
+  EXPECT_EQ(screen.Label("Statistics"),
             world->GetService<engine::ui::Localization>()->Format(
                 "UI_WEAPON_INFO", {mass, c.overload, core.mpAdd, c.speed, core.hp}));
 }
@@ -240,7 +211,7 @@ class GearBuildTest : public BuildScreenTest, public ::testing::WithParamInterfa
 struct GearChecks {
   static void Unchanged(BuildScreenTest& t) {
     static_cast<GearBuildTest&>(t).ExpectPlacement(0, 0, 1, 0, 0, -1);
-    EXPECT_FALSE(t.ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+    EXPECT_FALSE(t.screen.Shown("GearBuildRename"));
   }
   static void SavedAsNew(BuildScreenTest& t) {
     const DataGearBuild& build = t.Bag().gearBuild[0];
@@ -255,7 +226,7 @@ struct GearChecks {
     EXPECT_FALSE(t.Robot().back_slot_id);
     EXPECT_EQ(t.Screen().ScoreBack, 0);
     EXPECT_FALSE(t.Bag().BagHead[0].isEquipped);
-    EXPECT_TRUE(t.ui.IsActive(std::string(kScreen) + "Bag/List/Item0/Equipped"));  // body tab
+    EXPECT_TRUE(t.screen.Shown("Bag/List/Item0/Equipped"));  // body tab
   }
 };
 
@@ -266,12 +237,12 @@ TEST_P(GearBuildTest, EachButtonSavesLoadsOrSaysWhy) {
   if (c.stored) Bag().gearBuild[0] = *c.stored;
   if (c.select) {
     ASSERT_TRUE(Click("Gear/Select1"));
-    EXPECT_FALSE(ui.ColliderEnabled(std::string(kScreen) + "Gear/Select1"));
-    EXPECT_TRUE(ui.ColliderEnabled(std::string(kScreen) + "Gear/Select2"));
+    EXPECT_FALSE(screen.Touchable("Gear/Select1"));
+    EXPECT_TRUE(screen.Touchable("Gear/Select2"));
   }
   ASSERT_TRUE(Click(std::string("Gear/") + c.button));
   Advance(0.6);
-  EXPECT_EQ(ui.IsActive(std::string(kScreen) + "GearBuildHint"), c.message != nullptr);
+  EXPECT_EQ(screen.Shown("GearBuildHint"), c.message != nullptr);
   if (c.message) {
     EXPECT_EQ(HintText(), Text(c.message));
   }
@@ -335,22 +306,22 @@ TEST_P(GearBuildNameTest, ANameHasOneToFiveCharactersAndIsShownAsTyped) {
   ASSERT_TRUE(Click("Gear/ButtonSave"));
   ASSERT_TRUE(Click("GearBuildHint/ButtonClose"));
   ASSERT_TRUE(Click("Gear/ButtonRename"));
-  ASSERT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
-  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "GearBuildRename/Error"));
+  ASSERT_TRUE(screen.Shown("GearBuildRename"));
+  EXPECT_FALSE(screen.Shown("GearBuildRename/Error"));
   if (*c.typed) {
-    ASSERT_TRUE(ui.Type(std::string(kScreen) + "GearBuildRename/Input", c.typed));
+    ASSERT_TRUE(screen.Type("GearBuildRename/Input", c.typed));
   }
   ASSERT_TRUE(Click("GearBuildRename/ButtonConfirm"));
-  const std::string label = std::string(kScreen) + "Gear/Select1/Name";
+  const std::string label = "Gear/Select1/Name";
   if (c.accepted) {
-    EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+    EXPECT_FALSE(screen.Shown("GearBuildRename"));
     EXPECT_EQ(Bag().gearBuild[0].Name, std::string(c.typed));
-    EXPECT_EQ(ui.LabelShownText(label), c.typed);
+    EXPECT_EQ(screen.ShownText(label), c.typed);
   } else {
-    EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename/Error"));
-    EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "GearBuildRename"));
+    EXPECT_TRUE(screen.Shown("GearBuildRename/Error"));
+    EXPECT_TRUE(screen.Shown("GearBuildRename"));
     EXPECT_EQ(Bag().gearBuild[0].Name.value_or(""), "");
-    EXPECT_EQ(ui.LabelText(label), Text("UI_WEAPON_Build1"));
+    EXPECT_EQ(screen.Label(label), Text("UI_WEAPON_Build1"));
   }
 }
 
@@ -377,8 +348,8 @@ TEST_F(BuildScreenTest, LeavingStoresTheScoreAndTheServerKeepsTheNewRobot) {
   ASSERT_TRUE(Answered());
   EXPECT_EQ(ArrivalsOf(OperationCode::UpdateBag), updates + 1);
   EXPECT_EQ(Robot().robotScore, 70);
-  EXPECT_FALSE(ui.IsActive("UI Root/UI_weapon"));
-  EXPECT_TRUE(ui.IsActive("UI Root/UI_main_menu"));
+  EXPECT_FALSE(screen.Shown());
+  EXPECT_TRUE(Shown(shell->UI_main_menu));
   const auto stored = store.LoadRobot(userId);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->Back, std::optional<std::string>("BackMortar"));
@@ -395,7 +366,7 @@ TEST_F(BuildScreenTest, ARefusedUpdateLeavesTheScreenOpenWithItsEdits) {
   Fail(OperationCode::UpdateBag, 1);
   ASSERT_TRUE(Click("ButtonExit"));
   ASSERT_TRUE(Answered());
-  EXPECT_TRUE(ui.IsActive("UI Root/UI_weapon"));
+  EXPECT_TRUE(screen.Shown());
   EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, 0);
   EXPECT_TRUE(Robot().back_slot_id);
   EXPECT_EQ(LabelText(shell->infoLabel), "未能取得道具信息");
@@ -414,9 +385,9 @@ TEST_P(BlankTileTest, ATileThatCannotShowItsPartTakesNoClick) {
   GetParam().spoil(Bag(), Catalogue());
   engine::LogCapture log;
   ASSERT_TRUE(Click("Tabs/ButtonLeg"));
-  EXPECT_FALSE(ui.ColliderEnabled(Tile(0)));
-  EXPECT_EQ(ui.LabelText(Tile(0) + "/Name"), "");
-  EXPECT_TRUE(ui.ColliderEnabled(Tile(1)));
+  EXPECT_FALSE(screen.Touchable(Tile(0)));
+  EXPECT_EQ(screen.Label(Tile(0) + "/Name"), "");
+  EXPECT_TRUE(screen.Touchable(Tile(1)));
   ASSERT_TRUE(ClickTile(1));
   EXPECT_EQ(Bag().dataPlayerBag.leg_bag_id, 1);
   EXPECT_EQ(Bag().dataPlayerBag.body_bag_id, 0);
@@ -437,7 +408,7 @@ TEST_F(BuildScreenTest, ABackTileWithoutAnIconTakesNoClickEither) {
   OpenGarage();
   Catalogue().allBack.FindMutable(7)->iconAtlas.clear();
   ASSERT_TRUE(Click("Tabs/ButtonBack"));
-  EXPECT_FALSE(ui.ColliderEnabled(Tile(0)));
+  EXPECT_FALSE(screen.Touchable(Tile(0)));
   EXPECT_EQ(Bag().dataPlayerBag.back_bag_id, -1);
 }
 
@@ -454,37 +425,37 @@ TEST_F(BuildScreenTest, PositionsOutsideTheListsScoreNothingAndIndexNothing) {
   EXPECT_EQ(Screen().ScoreArmLeft, 0);
   EXPECT_EQ(Screen().ScoreBack, 0);
   EXPECT_TRUE(log.Contains("outside"));
-  EXPECT_TRUE(ui.IsActive(Tile(0)));
+  EXPECT_TRUE(screen.Shown(Tile(0)));
 }
 
 TEST_F(BuildScreenTest, TheBodyTabDescribesTheBodyATenthOfASecondAfterItIsDrawn) {
   OpenGarage();
-  const std::string label = std::string(kScreen) + "Intros/IntroBody/Label";
-  EXPECT_EQ(ui.LabelText(label), PreviewCore().bodyIntro);
+  const std::string label = "Intros/IntroBody/Label";
+  EXPECT_EQ(screen.Label(label), PreviewCore().bodyIntro);
   EXPECT_FALSE(PreviewCore().bodyIntro.empty());
   ASSERT_TRUE(Click("Tabs/ButtonLeft"));
-  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "Intros/IntroBody"));
-  EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Intros/IntroLeft"));
+  EXPECT_FALSE(screen.Shown("Intros/IntroBody"));
+  EXPECT_TRUE(screen.Shown("Intros/IntroLeft"));
   Advance(0.12);
-  EXPECT_EQ(ui.LabelText(std::string(kScreen) + "Intros/IntroLeft/Label"),
-            PreviewCore().leftArmIntro);
+  EXPECT_EQ(screen.Label("Intros/IntroLeft/Label"), PreviewCore().leftArmIntro);
   // Turned to -167 degrees about the vertical, read back as 193.
-  EXPECT_NEAR(std::fmod(ui.Find("PlayerPreview")->localEulerAngles().y + 360.0f, 360.0f), 193.0f,
-              1e-3f);
+  EXPECT_NEAR(std::fmod(world->Find("PlayerPreview")->localEulerAngles().y + 360.0f, 360.0f),
+              193.0f, 1e-3f);
 }
 
 // Before any login the screen's start draws nothing and says so once.
-class BuildScreenBeforeLoginTest : public MenusTest {};
+class BuildScreenBeforeLoginTest : public ScreenTest {};
 
 TEST_F(BuildScreenBeforeLoginTest, ItsStartDrawsEmptyTabsAndLogsOnce) {
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
   engine::LogCapture log;
-  ui.Find("UI Root/UI_weapon")->SetActive(true);
+  // No button leads here before a login: the screen is shown as a stray reply would show it.
+  screen.On("UI_weapon");
+  screen.Find("")->SetActive(true);
   world->Frame(0.02);
   world->Frame(0.02);
-  ASSERT_TRUE(ui.Click("UI Root/UI_weapon/Tabs/ButtonLeg"));
+  ASSERT_TRUE(screen.Click("Tabs/ButtonLeg"));
   world->Frame(0.02);
-  EXPECT_FALSE(ui.Find(std::string(kList) + "Item0"));
+  EXPECT_FALSE(screen.Find("Bag/List/Item0"));
   EXPECT_EQ(log.Count("build screen"), 1);
   UIBagManager* screen = world->FindComponent<UIBagManager>();
   ASSERT_TRUE(screen);
@@ -514,10 +485,10 @@ TEST_F(BuildScreenTest, AHeadChangeRefreshesNoStatisticsAndEachOtherChangeItsOwn
 
 TEST_F(BuildScreenTest, DuringTheTutorialTheGearBuildControlsAreHidden) {
   OpenGarage();
-  EXPECT_TRUE(ui.IsActive(std::string(kScreen) + "Gear"));
+  EXPECT_TRUE(screen.Shown("Gear"));
   players->user->IsInTutorial = true;
   shell->EnterUIWeapon();  // as the bag reply opens it
-  EXPECT_FALSE(ui.IsActive(std::string(kScreen) + "Gear"));
+  EXPECT_FALSE(screen.Shown("Gear"));
 }
 
 // What `kestrom battle --json` prints for a robot record (trusted test text in the arguments).
@@ -560,4 +531,4 @@ TEST_F(BuildScreenTest, TheStoredRobotFightsAsTheSameRecordDoes) {
 }
 
 }  // namespace
-}  // namespace kestrom::server
+}  // namespace kestrom::testing
