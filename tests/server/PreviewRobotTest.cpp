@@ -4,58 +4,52 @@
 
 #include <string>
 
-#include "MenusFixture.h"
-#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInputRouter.h"
 #include "game/battle/AttachmentPointWeapon.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/MainCamera.h"
-#include "game/net/EnterMakeRequest.h"
-#include "game/net/EnterShopRequest.h"
 #include "game/projectiles/BulletManager.h"
 #include "game/records/InventoryItemDB.h"
 #include "game/shell/ShopManager.h"
+#include "support/ScreenFixture.h"
 
-namespace kestrom::server {
+namespace kestrom::testing {
 namespace {
 
-class PreviewRobotTest : public MenusTest {
+class PreviewRobotTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(SignIn("viewer", 5000, 500));
+    ASSERT_TRUE(SignInByClicks("viewer"));
     preview = world->Find("PlayerPreview");
     ASSERT_NE(preview, nullptr);
     core = preview->GetComponent<CoreSystem>();
     ASSERT_NE(core, nullptr);
-    ASSERT_TRUE(Send(Find<EnterShopRequest>()));
-    ASSERT_TRUE(ui.IsActive("UI Root/UI_shop"));
+    ASSERT_TRUE(Open({"UI_shop", "UI_main_menu", "Shop"}));
     Advance(0.02);  // the part rows are laid out
   }
 
   // The first part row of `kind`, as the shop lists its goods; null when there is none.
   engine::Object* RowOf(InventoryTypeCode kind) {
     const auto& parts = world->FindComponent<ShopManager>()->allPart;
-    engine::Object* grid = ui.Find("UI Root/UI_shop/Panels/PanelPart");
+    engine::Object* grid = screen.Find("Panels/PanelPart");
     for (std::size_t i = 0; i < parts.size() && i < grid->children().size(); ++i) {
       if (parts[i].Type == static_cast<int>(kind)) return grid->children()[i];
     }
     return nullptr;
   }
-  // A row's hint button, clicked the way the driver clicks: through the input routing, and
-  // refused with the reason when it cannot be clicked.
+  // A row's hint button (rows share their names), clicked through the input routing, refused
+  // with the reason when it cannot be clicked; no frame runs after it.
   void ClickHint(engine::Object& row) {
     engine::Object* icon = row.FindChild("Icon");
     ASSERT_NE(icon, nullptr);
     ASSERT_EQ(engine::ui::UIInputRouter::Explain(*icon), "");
-    ASSERT_TRUE(engine::ui::UIInputRouter::Click(*icon));
+    ASSERT_TRUE(screen.ClickIn(row, "Icon"));
   }
-  std::string ShownDescription() { return ui.LabelText("UI Root/UI_shop/PartHintPanel/Des"); }
+  std::string ShownDescription() { return screen.Label("PartHintPanel/Des"); }
   engine::Object* OnMount(const char* mount) {
     auto* point = preview->FindChild(mount)->GetComponent<AttachmentPointWeapon>();
     return point->mChild.get();
   }
-
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
   engine::Object* preview = nullptr;
   CoreSystem* core = nullptr;
 };
@@ -75,7 +69,7 @@ TEST_P(PartHintTest, APartsHintShowsItOnThePreviewWithTheDescriptionItWrites) {
   engine::Object* row = RowOf(c.kind);
   ASSERT_NE(row, nullptr) << "the shop lists no " << c.name;
   ClickHint(*row);
-  ASSERT_TRUE(ui.IsActive("UI Root/UI_shop/PartHintPanel"));
+  ASSERT_TRUE(screen.Shown("PartHintPanel"));
   EXPECT_TRUE(preview->activeInHierarchy());
   ASSERT_NE(OnMount(c.mount), nullptr);
   EXPECT_EQ(ShownDescription(), "") << "the description is read 0.2 s later";
@@ -160,38 +154,37 @@ TEST_F(PreviewRobotTest, TheDescriptionIsTheLastNonEmptyOfArmLegBodyHeadBack) {
     core->rightArmIntro = c.rightArm;
     Advance(0.2);
     EXPECT_EQ(ShownDescription(), c.shown);
-    ASSERT_TRUE(ui.Click("UI Root/UI_shop/PartHintPanel/Close"));
+    ASSERT_TRUE(screen.Click("PartHintPanel/Close"));
   }
 }
 
 TEST_F(PreviewRobotTest, LeavingTheShopHidesThePreview) {
   ClickHint(*RowOf(InventoryTypeCode::Body));
   ASSERT_TRUE(preview->activeSelf());
-  ASSERT_TRUE(ui.Click("UI Root/UI_shop/Exit"));
+  ASSERT_TRUE(screen.Click("Exit"));
   ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
-  EXPECT_FALSE(ui.IsActive("UI Root/UI_shop"));
+  EXPECT_FALSE(screen.Shown());
   EXPECT_FALSE(preview->activeSelf());
 }
 
 TEST_F(PreviewRobotTest, TheMakingScreensPlanHintShowsTheResultOnThePreview) {
-  ASSERT_TRUE(ui.Click("UI Root/UI_shop/Exit"));
+  ASSERT_TRUE(screen.Click("Exit"));
   ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
   // A plan whose result is an arm (two ArmGun and a body make an ArmMachineGun).
   ASSERT_TRUE(server.game().inventory().AddItem(
       userId, InventoryItemDB{0, static_cast<int>(InventoryTypeCode::Plan), 3, false, {}}));
-  ASSERT_TRUE(Send(Find<EnterMakeRequest>()));
-  ASSERT_TRUE(ui.IsActive("UI Root/UI_Make"));
-  ASSERT_TRUE(ui.Click("UI Root/UI_Make/Hint"));
-  EXPECT_TRUE(ui.IsActive("UI Root/UI_Make/PlanHintPanel"));
+  ASSERT_TRUE(Open({"UI_Make", "UI_main_menu", "Make"}));
+  ASSERT_TRUE(screen.Click("Hint"));
+  EXPECT_TRUE(screen.Shown("PlanHintPanel"));
   EXPECT_NE(OnMount("LeftArm"), nullptr);
   Advance(0.3);
   EXPECT_FALSE(core->leftArmIntro.empty());
-  EXPECT_EQ(ui.LabelText("UI Root/UI_Make/PlanHintPanel/Des"), core->leftArmIntro);
-  ASSERT_TRUE(ui.Click("UI Root/UI_Make/PlanHintPanel/Close"));
-  EXPECT_FALSE(ui.IsActive("UI Root/UI_Make/PlanHintPanel"));
-  ASSERT_TRUE(ui.Click("UI Root/UI_Make/ButtonExit"));
+  EXPECT_EQ(screen.Label("PlanHintPanel/Des"), core->leftArmIntro);
+  ASSERT_TRUE(screen.Click("PlanHintPanel/Close"));
+  EXPECT_FALSE(screen.Shown("PlanHintPanel"));
+  ASSERT_TRUE(screen.Click("ButtonExit"));
   EXPECT_FALSE(preview->activeSelf());
 }
 
 }  // namespace
-}  // namespace kestrom::server
+}  // namespace kestrom::testing

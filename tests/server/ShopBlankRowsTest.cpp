@@ -5,29 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "MenusFixture.h"
-#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInputRouter.h"
-#include "game/net/EnterShopRequest.h"
 #include "game/shell/ShopManager.h"
+#include "support/ScreenFixture.h"
 
-namespace kestrom::server {
+namespace kestrom::testing {
 namespace {
 
-class ShopBlankRowsTest : public MenusTest {
+class ShopBlankRowsTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(SignIn("browser", 5000, 500));
-    ASSERT_TRUE(Send(Find<EnterShopRequest>()));
-    ASSERT_TRUE(ui.IsActive("UI Root/UI_shop"));
+    ASSERT_TRUE(SignInByClicks("browser"));
+    ASSERT_TRUE(Open({"UI_shop", "UI_main_menu", "Shop"}));
   }
   // Whether a click reaches any of the row's buttons.
   static bool TakesAClick(engine::Object& row, const char* child) {
     engine::Object* button = row.FindChild(child);
     return button && engine::ui::UIInputRouter::Explain(*button).empty();
   }
-
-  engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 TEST_F(ShopBlankRowsTest, ABlankRowOfEveryTabTakesNoClickWhileTheFilledOnesDo) {
@@ -70,15 +65,13 @@ TEST_F(ShopBlankRowsTest, ABlankRowOfEveryTabTakesNoClickWhileTheFilledOnesDo) {
     SCOPED_TRACE(c.panel);
     c.addBlank();
     // The open tab's button is off: another tab first, so the click rebuilds this one.
-    const std::string tab = std::string("UI Root/UI_shop/") + c.tab;
-    if (!ui.ColliderEnabled(tab)) {
-      ASSERT_TRUE(
-          ui.Click(std::string("UI Root/UI_shop/") +
-                   (std::string(c.tab) == "Tabs/ButtonAI" ? "Tabs/ButtonMake" : "Tabs/ButtonAI")));
+    if (!screen.Touchable(c.tab)) {
+      ASSERT_TRUE(screen.Click(std::string(c.tab) == "Tabs/ButtonAI" ? "Tabs/ButtonMake"
+                                                                     : "Tabs/ButtonAI"));
     }
-    ASSERT_TRUE(ui.Click(tab));
+    ASSERT_TRUE(screen.Click(c.tab));
     Advance(0.02);
-    engine::Object* grid = ui.Find(std::string("UI Root/UI_shop/Panels/") + c.panel);
+    engine::Object* grid = screen.Find(std::string("Panels/") + c.panel);
     ASSERT_NE(grid, nullptr);
     ASSERT_GE(grid->children().size(), 2u);
     engine::Object& blank = *grid->children().back();
@@ -88,4 +81,4 @@ TEST_F(ShopBlankRowsTest, ABlankRowOfEveryTabTakesNoClickWhileTheFilledOnesDo) {
 }
 
 }  // namespace
-}  // namespace kestrom::server
+}  // namespace kestrom::testing

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace kestrom::testing {
 
@@ -23,12 +24,22 @@ std::string ScreenDriver::Full(std::string_view relative) const {
 bool ScreenDriver::ClickRow(std::string_view list, std::size_t index, std::string_view button) {
   engine::Object* holder = Find(list);
   engine::Object* row = holder ? holder->child(index) : nullptr;
-  engine::Object* target = row ? row->FindChild(button) : nullptr;
-  if (!target) {
+  if (!row || !row->FindChild(button)) {
     ADD_FAILURE() << "cannot click \"" << button << "\" of row " << index << " of \"" << Full(list)
                   << "\": no such row or button";
     return false;
   }
+  return ClickIn(*row, button);
+}
+
+bool ScreenDriver::ClickIn(engine::Object& row, std::string_view button) {
+  engine::Object* target = row.FindChild(button);
+  if (!target) {
+    ADD_FAILURE() << "cannot click \"" << button << "\" of \"" << row.Path()
+                  << "\": no such button";
+    return false;
+  }
+  if (auto* list = row.GetComponentInParent<engine::ui::UIScrollView>()) list->ScrollToShow(row);
   return ui_.Click(*target);
 }
 

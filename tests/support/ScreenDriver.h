@@ -29,6 +29,9 @@ class ScreenDriver {
   bool Click(std::string_view path) { return ui_.Click(Full(path)); }
   // Row `index` of the list at `list` (rows share their names), then `button` inside that row.
   bool ClickRow(std::string_view list, std::size_t index, std::string_view button);
+  // `button` inside `row`, once the row's list is scrolled to show it, as a player drags a row
+  // into view before pressing it.
+  bool ClickIn(engine::Object& row, std::string_view button);
   bool Type(std::string_view path, std::string_view text) { return ui_.Type(Full(path), text); }
   // Clears the field first, as a player selecting its whole text and typing over it.
   bool TypeOver(std::string_view path, std::string_view text);
