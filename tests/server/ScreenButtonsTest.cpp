@@ -1,24 +1,33 @@
 // Every button a player can press on every screen, pressed once on a screen opened afresh for a
-// throwaway account against the local server: none may write an error line.
+// throwaway account against the local server: none may write an error line. So is every button
+// that a press on the screen brings up (a panel, a popup, another tab's rows), pressed after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInputRouter.h"
+#include "game/shell/UICountDownTime.h"
 #include "support/ScreenFixture.h"
 
 namespace kestrom::testing {
 namespace {
 
+// How the game-over panel is reached: a story battle from the menu, ended by the player's win
+// or loss.
+enum class Ending { None, Won, Lost };
+
 struct ScreenCase {
-  const char* root;
+  const char* name;
   bool signedIn;
   ScreenEntry entry;
+  Ending ending = Ending::None;
 };
 
 const ScreenCase kScreens[] = {
@@ -40,6 +49,8 @@ const ScreenCase kScreens[] = {
     {"UI_TodayDone", true, {"UI_TodayDone", "", "", "OpenTodayDoneUI"}},
     {"UI_Reconnect", true, {"UI_Reconnect", "", "", "OpenReconnectUI"}},
     {"UI_NeedUpdate", true, {"UI_NeedUpdate", "", "", "OpenNeedUpdateUI"}},
+    {"UI_gameover_Won", true, {"UI_gameover"}, Ending::Won},
+    {"UI_gameover_Lost", true, {"UI_gameover"}, Ending::Lost},
 };
 
 // One scene, server and account per press, so no press sees what an earlier one left. Names
@@ -49,9 +60,28 @@ class FreshScreen : public ScreenTest {
   bool Reach(const ScreenCase& c, int account) {
     if (c.signedIn && !SignInByClicks("p" + std::to_string(account))) return false;
     if (!c.signedIn && !SettleUntil([&] { return Connected(); })) return false;
+    if (c.ending != Ending::None) return EndABattle(c.ending);
     if (*c.entry.from || *c.entry.operation) return Open(c.entry);
-    screen.On(c.root);
+    screen.On(c.entry.root);
     return screen.Shown();
+  }
+  // A story battle started by the menu's button, run into the fight and ended there.
+  bool EndABattle(Ending ending) {
+    if (!Open({"UI_Battle", "UI_main_menu", "GameStart"})) return false;
+    for (int frame = 0; frame < 1000 && !Fighting(); ++frame) Advance(0.02);
+    if (!Fighting()) return false;
+    if (ending == Ending::Won) {
+      players->CheatGameWin();
+    } else {
+      players->GameOver("Player1");
+    }
+    Settle();
+    screen.On("UI_gameover");
+    return screen.Shown();
+  }
+  bool Fighting() {
+    engine::Object* clock = players->CountDownTimer.get();
+    return clock && clock->activeInHierarchy() && clock->GetComponent<UICountDownTime>()->isBegin;
   }
   // The screen's buttons that a player can press now, by paths relative to its root.
   std::vector<std::string> PressableButtons() {
@@ -82,6 +112,7 @@ class FreshScreen : public ScreenTest {
     return Errors();
   }
   bool QuitSeen() const { return device->quitRequested(); }
+  bool StillShown() const { return screen.Shown(); }
   void TestBody() override {}
 };
 
@@ -92,23 +123,43 @@ TEST_P(ScreenButtons, EachPressableButtonWritesNoErrorLine) {
   std::vector<std::string> buttons;
   {
     FreshScreen survey;
-    ASSERT_TRUE(survey.Reach(c, 0)) << "cannot open " << c.root;
+    ASSERT_TRUE(survey.Reach(c, 0)) << "cannot open " << c.name;
     buttons = survey.PressableButtons();
   }
+  // Each press that brings up buttons of the screen, with the buttons it brought up.
+  std::vector<std::pair<std::string, std::vector<std::string>>> openers;
   int account = 1;
   for (const std::string& button : buttons) {
-    SCOPED_TRACE(std::string(c.root) + "/" + button);
+    SCOPED_TRACE(std::string(c.entry.root) + "/" + button);
     auto fresh = std::make_unique<FreshScreen>();
     ASSERT_TRUE(fresh->Reach(c, account++));
     const std::string binding = fresh->Binding(button);
     EXPECT_EQ(fresh->PressOnce(button), "");
     // Quitting is the device's business: the press is seen there and nothing else stops.
     EXPECT_EQ(fresh->QuitSeen(), binding == "QuitGame");
+    std::vector<std::string> brought;
+    if (fresh->StillShown()) {
+      for (const std::string& now : fresh->PressableButtons()) {
+        if (std::find(buttons.begin(), buttons.end(), now) == buttons.end()) brought.push_back(now);
+      }
+    }
+    if (!brought.empty()) openers.emplace_back(button, std::move(brought));
+  }
+  for (const auto& [opener, brought] : openers) {
+    for (const std::string& button : brought) {
+      SCOPED_TRACE(std::string(c.entry.root) + "/" + opener + " then " + button);
+      auto fresh = std::make_unique<FreshScreen>();
+      ASSERT_TRUE(fresh->Reach(c, account++));
+      ASSERT_EQ(fresh->PressOnce(opener), "");
+      const std::string binding = fresh->Binding(button);
+      EXPECT_EQ(fresh->PressOnce(button), "");
+      EXPECT_EQ(fresh->QuitSeen(), binding == "QuitGame");
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenButtons, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.root); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestrom::testing
