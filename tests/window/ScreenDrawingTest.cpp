@@ -18,15 +18,10 @@ namespace {
 
 using ScreenDrawing = ScreenShots;
 
-// Screens that draw nothing of their own yet: the result popups' texts and pictures and the
-// loading overlay's spinner come with the screens' own work, still to do.
-bool NotDrawnYet(const std::string& root) {
-  // The tutorial's root only holds its comment box, hidden until a step shows it.
-  for (const char* blank :
-       {"UI_GetReward", "UI_Lose", "UI_TodayDone", "UI_Loading", "UI_Tutorial"}) {
-    if (root == blank) return true;
-  }
-  return false;
+// The tutorial's root only holds its comment box, hidden until a step shows it: opened alone it
+// draws nothing, as it should.
+bool DrawsNothingAlone(const std::string& root) {
+  return root == "UI_Tutorial";
 }
 
 int Differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
@@ -73,7 +68,7 @@ TEST_F(ScreenDrawing, EveryScreenDrawsAndItsLabelsShowGlyphs) {
     }
     const std::vector<std::uint8_t> empty = Draw();
     for (engine::ui::UIWidget* widget : switched) widget->SetEnabled(true);
-    if (!NotDrawnYet(root)) {
+    if (!DrawsNothingAlone(root)) {
       EXPECT_GT(Differing(shown, empty, whole, kWidth, kHeight), 0) << "a blank frame";
     }
 

@@ -75,6 +75,8 @@ class ScreenShots : public ::testing::Test {
       }
       sent = true;
     }
+    // The reward popup shows one face of what was won; gold stands for them.
+    if (root == "UI_GetReward") world().Send(*shown, "InitGold", 120);
     if (root == "UI_Battle") {
       // A battle opens it, with its rules panel.
       User user;
