@@ -1,26 +1,17 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Handle.h"
+#include "game/garage/CardDeleteTile.h"
 
 namespace kestrom {
 
 struct DataItemAIThen;
 
-// A tile of the card deletion screen; a click marks or unmarks its card for deletion.
-class UIItemThenDel : public engine::Component {
+// An action card's tile of the card deletion screen.
+class UIItemThenDel : public CardDeleteTile {
  public:
   static void Describe(engine::ComponentDescriptor<UIItemThenDel>& d);
 
   void InitThen(const DataItemAIThen& row, int rowId, bool marked = false);
-  void Click();
-
-  engine::ObjectHandle desLabel;
-  engine::ObjectHandle toggle;
-  engine::ObjectHandle button;
-  int ID = 0;  // the card's inventory row id
-  bool isDel = false;
 };
 
 }  // namespace kestrom
