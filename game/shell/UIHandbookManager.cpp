@@ -126,7 +126,7 @@ void UIHandbookManager::HintPlan() {
 
 void UIHandbookManager::SetPlanDes() {
   if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
-    hint->SetPlanDes(PreviewDescription(playerReview));
+    hint->ShowPreviewDescription(playerReview);
   }
 }
 

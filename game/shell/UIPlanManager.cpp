@@ -209,11 +209,7 @@ void UIPlanManager::HintPlan() {
       catalogue->FindPlan(bag->BagPlan[static_cast<std::size_t>(plan_id)].id);
   if (!plan) return;
   if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
-    hint->SetPlanIconLabel(*plan);
-    hint->SetPlanDes("");
-  }
-  if (const DataItemPartRow* result = catalogue->FindPart(plan->resultType, plan->resultID)) {
-    ShowOnPreview(world(), playerReview, WireCodeOf(plan->resultType), *result);
+    hint->ShowPlan(*plan, *catalogue, playerReview);
   }
   CallLater("SetPlanDes", 0.2);
   Show(planHintPanel, true);
@@ -221,7 +217,7 @@ void UIPlanManager::HintPlan() {
 
 void UIPlanManager::SetPlanDes() {
   if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
-    hint->SetPlanDes(PreviewDescription(playerReview));
+    hint->ShowPreviewDescription(playerReview);
   }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/core/ComponentDescriptor.h"
 #include "engine/core/World.h"
 #include "game/common/LocalText.h"
+#include "game/records/DataBase.h"
 #include "game/records/DataItemPart.h"
 #include "game/records/DataItemPlan.h"
 #include "game/shell/ListRows.h"
+#include "game/shell/PreviewRobot.h"
 #include "game/shell/ShellObjects.h"
 
 namespace kestrom {
@@ -44,6 +46,19 @@ void UIShopPlanHintPanel::SetPlanIconLabel(const DataItemPlan& plan) {
 
 void UIShopPlanHintPanel::SetPlanDes(std::string des) {
   SetLabelText(planDes, des);
+}
+
+void UIShopPlanHintPanel::ShowPlan(const DataItemPlan& plan, const DataBase& catalogue,
+                                   const engine::ObjectHandle& preview) {
+  SetPlanIconLabel(plan);
+  SetPlanDes("");
+  if (const DataItemPartRow* result = catalogue.FindPart(plan.resultType, plan.resultID)) {
+    ShowOnPreview(world(), preview, WireCodeOf(plan.resultType), *result);
+  }
+}
+
+void UIShopPlanHintPanel::ShowPreviewDescription(const engine::ObjectHandle& preview) {
+  SetPlanDes(PreviewDescription(preview));
 }
 
 }  // namespace kestrom

@@ -8,6 +8,7 @@
 
 namespace kestrom {
 
+class DataBase;
 struct DataItemPartRow;
 struct DataItemPlan;
 
@@ -38,6 +39,11 @@ class UIShopPlanHintPanel : public engine::Component {
 
   void SetPlanIconLabel(const DataItemPlan& plan);
   void SetPlanDes(std::string des);
+  // The plan's name and icon, an empty description, and the plan's result on the preview robot,
+  // which writes the description a moment later (ShowPreviewDescription then reads it).
+  void ShowPlan(const DataItemPlan& plan, const DataBase& catalogue,
+                const engine::ObjectHandle& preview);
+  void ShowPreviewDescription(const engine::ObjectHandle& preview);
 
   engine::ObjectHandle planIcon;
   engine::ObjectHandle planName;

@@ -359,11 +359,7 @@ void UIShopManager::HintPlan(int shopID) {
       catalogue->FindPlan(shop->planList[static_cast<std::size_t>(shopID)].ItemID);
   if (!plan) return;
   if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
-    hint->SetPlanIconLabel(*plan);
-    hint->SetPlanDes("");
-  }
-  if (const DataItemPartRow* result = catalogue->FindPart(plan->resultType, plan->resultID)) {
-    ShowOnPreview(world(), playerReview, WireCodeOf(plan->resultType), *result);
+    hint->ShowPlan(*plan, *catalogue, playerReview);
   }
   CallLater("SetPlanDes", 0.2);
   Show(planHintPanel, true);
@@ -371,7 +367,7 @@ void UIShopManager::HintPlan(int shopID) {
 
 void UIShopManager::SetPlanDes() {
   if (auto* hint = ComponentOn<UIShopPlanHintPanel>(planHintPanel)) {
-    hint->SetPlanDes(PreviewDescription(playerReview));
+    hint->ShowPreviewDescription(playerReview);
   }
 }
 
