@@ -2,7 +2,6 @@
 // description in Chinese glyphs, and the card popup standing right of the clicked place's copy.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,34 +10,20 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/window/UIScreen.h"
-#include "engine/window/Window.h"
-#include "engine/window/WorldView.h"
 #include "game/battle/PlayerManager.h"
 #include "game/garage/AIBagManager.h"
 #include "game/records/User.h"
-#include "game/shell/BattleSession.h"
 #include "game/shell/UIManager.h"
+#include "tests/window/ScreenShots.h"
 
 namespace kestrom {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-class AIEditorDrawing : public ::testing::Test {
+class AIEditorDrawing : public testing::ScreenShots {
  protected:
   void SetUp() override {
-    std::string why;
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = engine::window::Window::Open(options, &why);
-    ASSERT_NE(window, nullptr) << why;
-    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
-    ASSERT_NE(view, nullptr) << why;
-    ASSERT_TRUE(session.ready(&why)) << why;
+    ScreenShots::SetUp();
+    if (HasFatalFailure()) return;
     User user;
     user.IsInTutorial = false;
     session.players().user = user;
@@ -51,32 +36,8 @@ class AIEditorDrawing : public ::testing::Test {
     session.Run(0.1);
   }
 
-  std::vector<std::uint8_t> DrawFrame() {
-    window->BeginFrame();
-    view->Draw(session.world(), screen);
-    return window->ReadPixels();
-  }
-
-  int Bright(const std::vector<std::uint8_t>& pixels, const engine::window::PixelRect& rect) {
-    int bright = 0;
-    for (int y = std::max(0, static_cast<int>(rect.min.y));
-         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.min.x));
-           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-        bright += pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 110;
-      }
-    }
-    return bright;
-  }
-
+  std::vector<std::uint8_t> DrawFrame() { return Draw(); }
   engine::Object* At(const std::string& path) { return session.world().FindPath(path); }
-
-  std::unique_ptr<engine::window::Window> window;
-  std::unique_ptr<engine::window::WorldView> view;
-  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
-  BattleSession session{KESTROM_DATA_DIR, 1};
 };
 
 TEST_F(AIEditorDrawing, APlacedCardsDescriptionIsDrawnInChinese) {

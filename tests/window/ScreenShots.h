@@ -4,6 +4,7 @@
 // closed, as the shell leaves them), draws it and writes the frame as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -93,6 +94,21 @@ class ScreenShots : public ::testing::Test {
     window->BeginFrame();
     view->Draw(world(), screen);
     return window->ReadPixels();
+  }
+
+  // How many pixels of `rect` are bright (text and light widgets on the dark screens).
+  int Bright(const std::vector<std::uint8_t>& pixels, const engine::window::PixelRect& rect) const {
+    int bright = 0;
+    for (int y = std::max(0, static_cast<int>(rect.min.y));
+         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(rect.min.x));
+           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        bright += pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 110;
+      }
+    }
+    return bright;
   }
 
   // The frame as drawn now, written to `file`.
