@@ -1,14 +1,8 @@
 // The robot build screen, clicked by a signed-in player against the local server: the tiles of
 // each tab, the preview's statistics, the gear builds and leaving with the bag update.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,9 +15,9 @@
 #include "game/garage/UIBagManager.h"
 #include "game/records/BagManager.h"
 #include "game/records/DataBase.h"
-#include "game/records/RecordCodec.h"
 #include "server/GameServer.h"
 #include "server/InventoryStore.h"
+#include "support/CliBattle.h"
 #include "support/ScreenFixture.h"
 
 namespace kestrom::testing {
@@ -491,26 +485,6 @@ TEST_F(BuildScreenTest, DuringTheTutorialTheGearBuildControlsAreHidden) {
   EXPECT_FALSE(screen.Shown("Gear"));
 }
 
-// What `kestrom battle --json` prints for a robot record (trusted test text in the arguments).
-std::string BattleOutput(const kestrom::Robot& robot, const std::string& file) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("kestrom-build-" + std::to_string(getpid()) + "-" + file);
-  std::ofstream(path) << WriteRecord(robot);
-  const std::string command = std::string(KESTROM_BIN) +
-                              " battle --json --seed 7 --enemy level:1 --player " + path.string() +
-                              " 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buffer{};
-  std::size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  std::filesystem::remove(path);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << command << ":\n" << out;
-  return out;
-}
-
 TEST_F(BuildScreenTest, TheStoredRobotFightsAsTheSameRecordDoes) {
   Give(InventoryTypeCode::Back, 7);
   const auto before = store.LoadRobot(userId);
@@ -525,9 +499,9 @@ TEST_F(BuildScreenTest, TheStoredRobotFightsAsTheSameRecordDoes) {
   // The same robot written by hand: the starter robot with the mortar on its back.
   kestrom::Robot expected = *before;
   expected.Back = "BackMortar";
-  const std::string fought = BattleOutput(*stored, "stored.json");
+  const std::string fought = CliBattleOutput(*stored, "stored.json");
   EXPECT_NE(fought.find("\"loser\""), std::string::npos) << fought;
-  EXPECT_EQ(fought, BattleOutput(expected, "expected.json"));
+  EXPECT_EQ(fought, CliBattleOutput(expected, "expected.json"));
 }
 
 }  // namespace

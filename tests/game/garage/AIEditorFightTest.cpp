@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "AIEditorFixture.h"
@@ -15,10 +9,10 @@
 #include "game/garage/AIBagManager.h"
 #include "game/garage/UIItemThen.h"
 #include "game/records/BagManager.h"
-#include "game/records/RecordCodec.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
 #include "game/shell/UIManager.h"
+#include "support/CliBattle.h"
 
 namespace kestrom::testing {
 namespace {
@@ -82,28 +76,6 @@ TEST(AIEditorFight, AnEditedProgramFightsAsTheSameRecordDoesInAFreshScene) {
   EXPECT_EQ(afterEditing.player2.hp, plain.player2.hp);
 }
 
-// What `kestrom battle --json` prints for a robot record (trusted test text in the arguments).
-std::string BattleOutput(const kestrom::Robot& robot, const std::string& file) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("kestrom-ai-" + std::to_string(getpid()) + "-" + file);
-  std::ofstream(path) << WriteRecord(robot);
-  const std::string command = std::string(KESTROM_BIN) +
-                              " battle --json --seed 7 --enemy level:1 --player " + path.string() +
-                              " 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buffer{};
-  std::size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  std::filesystem::remove(path);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << command << ":\n" << out;
-  return out;
-}
-
-// Edited by clicks, saved, left through the exit button: the robot the server stores fights as
-// the same program written by hand, and the next bag request brings it back unchanged.
 TEST_F(AIEditorTest, AProgramEditedOnTheBoardAndStoredFightsAsTheSameRecordDoes) {
   const auto before = store.LoadRobot(userId);
   ASSERT_TRUE(before);
@@ -124,9 +96,9 @@ TEST_F(AIEditorTest, AProgramEditedOnTheBoardAndStoredFightsAsTheSameRecordDoes)
   expected.program[0].Ifp += 10;
   expected.program[0].actions[2].Then.reset();
   EXPECT_EQ(stored->program, expected.program);
-  const std::string fought = BattleOutput(*stored, "stored.json");
+  const std::string fought = CliBattleOutput(*stored, "stored.json");
   EXPECT_NE(fought.find("\"loser\""), std::string::npos) << fought;
-  EXPECT_EQ(fought, BattleOutput(expected, "expected.json"));
+  EXPECT_EQ(fought, CliBattleOutput(expected, "expected.json"));
   const DataPlayer edited = Robot();
   ASSERT_TRUE(OpenEditor());
   EXPECT_EQ(Robot().rules, edited.rules);
