@@ -1,5 +1,6 @@
 // The AI editor's board at the reference screen: every place and card of a rule stands inside
 // that rule's frame, and no frame runs into the buttons above or below the board.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,8 +24,7 @@ bool Overlap(const engine::window::PixelRect& a, const engine::window::PixelRect
 }
 
 std::string Describe(const engine::window::PixelRect& r) {
-  return "(" + std::to_string(r.min.x) + ", " + std::to_string(r.min.y) + ")-(" +
-         std::to_string(r.max.x) + ", " + std::to_string(r.max.y) + ")";
+  return fmt::format("({}, {})-({}, {})", r.min.x, r.min.y, r.max.x, r.max.y);
 }
 
 TEST_F(AIEditorLayout, EachRulesPlacesStayInItsFrameAndTheFramesClearTheButtons) {
@@ -33,18 +33,18 @@ TEST_F(AIEditorLayout, EachRulesPlacesStayInItsFrameAndTheFramesClearTheButtons)
   ASSERT_NE(board, nullptr);
   std::vector<engine::window::PixelRect> frames;
   for (int rule = 1; rule <= 8; ++rule) {
-    engine::Object* frame = board->FindChild("Frame_" + std::to_string(rule));
+    engine::Object* frame = board->FindChild(fmt::format("Frame_{}", rule));
     if (!frame) continue;
     std::vector<engine::ui::UISprite*> back;
     frame->GetComponentsInChildren(back);
     ASSERT_FALSE(back.empty()) << frame->Path();
     const engine::window::PixelRect frameRect = screen.RectOf(*back.front());
     frames.push_back(frameRect);
-    const std::string suffix = "_" + std::to_string(rule) + "_";
+    const std::string suffix = fmt::format("_{}_", rule);
     for (engine::Object* place : board->children()) {
       const std::string& name = place->name();
       const bool ofRule =
-          name.find(suffix) != std::string::npos || name == "AndOr_" + std::to_string(rule);
+          name.find(suffix) != std::string::npos || name == fmt::format("AndOr_{}", rule);
       const auto* sprite = place->GetComponent<engine::ui::UISprite>();
       if (!ofRule || !sprite) continue;
       EXPECT_TRUE(Inside(screen.RectOf(*sprite), frameRect))
