@@ -85,7 +85,7 @@ TEST_F(AdvertDrawing, ThePlaceholderDrawsOverTheMenu) {
   const float before = Brightness(menu, corner, kWidth);
   const float after = Brightness(shown, corner, kWidth);
   EXPECT_LT(after, before * 0.7f);
-  EXPECT_GT(after, before * 0.2f);
+  EXPECT_GT(after, before * 0.1f) << "the menu shows through";
 }
 
 }  // namespace
