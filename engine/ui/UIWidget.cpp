@@ -10,20 +10,18 @@ float ClampUnit(float value) {
 }
 
 void UIWidget::SetAlpha(float alpha) {
-  alpha_ = ClampUnit(alpha);
-  color_.w = alpha_;
+  color_.w = ClampUnit(alpha);
 }
 
 void UIWidget::SetColor(const glm::vec4& color) {
   color_ =
       glm::vec4(ClampUnit(color.x), ClampUnit(color.y), ClampUnit(color.z), ClampUnit(color.w));
-  alpha_ = color_.w;
 }
 
 void UIWidget::OnCreate() {
   // Template values are outside data: bring them into range once they are set. An alpha given
-  // on its own wins over the colour's.
-  color_.w = alpha_;
+  // on its own wins over the colour's; without one the colour's alpha stands.
+  if (!std::isnan(givenAlpha_)) color_.w = givenAlpha_;
   SetColor(color_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,7 @@ namespace engine::ui {
 // flag (a disabled widget is not drawn, while its object stays active).
 class UIWidget : public Component {
  public:
-  float alpha() const { return alpha_; }
+  float alpha() const { return color_.w; }
   void SetAlpha(float alpha);
   const glm::vec4& color() const { return color_; }
   void SetColor(const glm::vec4& color);
@@ -28,14 +29,16 @@ class UIWidget : public Component {
  protected:
   template <typename T>
   static void DescribeWidget(ComponentDescriptor<T>& d) {
-    d.Field("alpha", &UIWidget::alpha_)
+    d.Field("alpha", &UIWidget::givenAlpha_)
         .Field("color", &UIWidget::color_)
         .Field("size", &UIWidget::size_)
         .Field("depth", &UIWidget::depth_)
         .Field("enabled", &UIWidget::enabled_);
   }
 
-  float alpha_ = 1.0f;
+  // A template's own "alpha"; NaN (which no data file can hold) when it gives none, so that the
+  // colour's alpha counts.
+  float givenAlpha_ = std::numeric_limits<float>::quiet_NaN();
   glm::vec4 color_{1.0f};
   glm::vec2 size_{100.0f, 100.0f};
   int depth_ = 0;

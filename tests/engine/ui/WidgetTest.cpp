@@ -51,6 +51,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnitValue,
                                            UnitCase{kNaN, 0.0f},
                                            UnitCase{std::numeric_limits<float>::infinity(), 1.0f}));
 
+struct AlphaCase {
+  const char* fields;
+  float alpha;
+};
+
+class TemplateAlpha : public UiTestWorld, public ::testing::WithParamInterface<AlphaCase> {};
+
+// A backdrop written as a translucent colour must stay translucent; an "alpha" of its own wins.
+TEST_P(TemplateAlpha, TheColoursAlphaCountsUnlessAnAlphaIsGiven) {
+  auto* sprite = Make("backdrop").AddComponent<UISprite>();
+  const auto fields = nlohmann::json::parse(GetParam().fields);
+  for (const auto& [name, value] : fields.items()) {
+    ASSERT_TRUE(sprite->info().Field(name)->read(*sprite, value, PathResolver{}).empty()) << name;
+  }
+  sprite->OnCreate();
+  EXPECT_FLOAT_EQ(sprite->alpha(), GetParam().alpha);
+  EXPECT_FLOAT_EQ(sprite->color().w, GetParam().alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemplateAlpha,
+    ::testing::Values(AlphaCase{R"({"color": [0, 0, 0, 0.6]})", 0.6f},
+                      AlphaCase{R"({"color": [0, 0, 0, 0.6], "alpha": 0.25})", 0.25f},
+                      AlphaCase{R"({"alpha": 0.5})", 0.5f}, AlphaCase{R"({})", 1.0f},
+                      AlphaCase{R"({"color": [1, 1, 1, 3]})", 1.0f},
+                      AlphaCase{R"({"color": [1, 1, 1, 0.5], "alpha": -2})", 0.0f}));
+
 TEST_F(UiTestWorld, ProgressBarTellsOnlyRealChanges) {
   auto* bar = Make("hp").AddComponent<UIProgressBar>();
   int changes = 0;
