@@ -12,38 +12,22 @@
 #include "game/garage/AIDeleteManager.h"
 #include "game/records/BagManager.h"
 #include "game/records/DataBase.h"
-#include "server/ClientServerFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace kestrom::testing {
 
-// The main scene signed in to the local server, the AI editor opened the way the menu opens it
-// (the bag request), and clicks by paths below "UI Root".
-class AIEditorTest : public server::ClientServerTest {
+// The main scene signed in to the local server by the forms, the AI editor opened the way the
+// menu opens it (the bag request), and clicks by paths below "UI Root".
+class AIEditorTest : public ScreenTest {
  protected:
   static constexpr const char* kEditor = "UI Root/UI_AI/";
   static constexpr const char* kBoard = "UI Root/UI_AI/Board/AISlot/";
   static constexpr const char* kPopup = "UI Root/UI_AI/PanelAIBag/AIBagView/AIBag/";
   static constexpr const char* kPicker = "UI Root/UI_AI/PanelAIParaBag/AIParaBagView/AIParaBag/";
 
-  // Registers, leaves the tutorial on the server, then logs in, so the menu opens with all its
-  // buttons.
-  void SetUp() override {
-    ASSERT_TRUE(SettleUntil([&] { return Connected(); }));
-    Type(registerPanel->usernameIF, "pilot");
-    Type(registerPanel->passwordIF, "pw");
-    Type(registerPanel->passwordCheck, "pw");
-    registerPanel->OnRegisterButton();
-    ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }));
-    auto id = store.FindByName("pilot");
-    ASSERT_TRUE(id);
-    userId = id->userId;
-    auto user = store.LoadUser(userId);
-    ASSERT_TRUE(user);
-    user->IsInTutorial = false;
-    ASSERT_TRUE(store.SaveUser(*user));
-    loginPanel->OnLoginButton();
-    ASSERT_TRUE(SettleUntil([&] { return !Shown(shell->UI_Loading); }) && shell->isPeerHasUser);
-  }
+  // A throwaway account past the tutorial, registered and logged in through the forms, so the
+  // menu opens with all its buttons.
+  void SetUp() override { ASSERT_TRUE(SignInByClicks("pilot")); }
 
   // The menu's AI button: the bag request, then the editor.
   bool OpenEditor() {
@@ -93,7 +77,6 @@ class AIEditorTest : public server::ClientServerTest {
   DataBase& Catalogue() { return *world->FindComponent<DataBase>(); }
   DataPlayer& Robot() { return *players->Slot(PlayerManager::kPlayerSlot); }
 
-  int userId = 0;
   engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
