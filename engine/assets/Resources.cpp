@@ -45,17 +45,22 @@ const nlohmann::json* Resources::Load(std::string_view name) {
 
 bool Resources::IsTemplate(std::string_view name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.has_value();
-  if (!listed_) listed_ = List();
-  if (IsValidName(name) && listed_->count(name)) return true;
+  if (IsValidName(name) && Listed().count(name)) return true;
   // Refused names and names the listing lacks (a file written since) take the full path, with
   // its log lines.
   return Load(name) != nullptr;
 }
 
-std::vector<std::string> Resources::TemplateNames() const {
+std::vector<std::string> Resources::TemplateNames() {
   std::vector<std::string> names;
-  for (const auto& [name, file] : List()) names.push_back(name);
+  names.reserve(Listed().size());
+  for (const auto& [name, file] : Listed()) names.push_back(name);
   return names;
+}
+
+const Resources::Listing& Resources::Listed() {
+  if (!listed_) listed_ = List();
+  return *listed_;
 }
 
 Resources::Listing Resources::List() const {
@@ -84,8 +89,7 @@ Resources::Listing Resources::List() const {
 }
 
 std::filesystem::path Resources::FileOf(std::string_view name) {
-  if (!listed_) listed_ = List();
-  if (auto it = listed_->find(name); it != listed_->end()) return it->second;
+  if (auto it = Listed().find(name); it != listed_->end()) return it->second;
   // Not listed: a file written since the listing, or none (Load reports it).
   return folder_ / (std::string(name) + ".json");
 }

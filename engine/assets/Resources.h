@@ -33,8 +33,9 @@ class Resources : public Service {
   // a start-up check of many names parses none of them: a malformed file counts until it is
   // loaded, and Load reports it then.
   bool IsTemplate(std::string_view name);
-  // Every template file name in the folder and its subfolders (without ".json"), sorted.
-  std::vector<std::string> TemplateNames() const;
+  // Every template file name in the folder and its subfolders (without ".json"), sorted. From
+  // the same listing IsTemplate answers from, read once: start-up asks for it several times.
+  std::vector<std::string> TemplateNames();
 
   // Builds the template's tree with its root at the given world pose. With a parent the root
   // becomes the parent's last child, still at that world pose. The new objects are created
@@ -52,6 +53,7 @@ class Resources : public Service {
   // Name to file; a name found twice is one error line, and the first file (the top folder,
   // then subfolders in name order) keeps it.
   Listing List() const;
+  const Listing& Listed();
   std::filesystem::path FileOf(std::string_view name);
 
   std::optional<Listing> listed_;  // read on the first use
