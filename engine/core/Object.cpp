@@ -123,7 +123,13 @@ const Object::WorldPose& Object::worldPose() const {
     worldPose_ = {local, localRotation_, localScale_};
   }
   poseStale_ = false;
+  ++poseStamp_;
   return worldPose_;
+}
+
+std::uint64_t Object::poseStamp() const {
+  worldPose();
+  return poseStamp_;
 }
 
 void Object::InvalidatePose() {

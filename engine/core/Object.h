@@ -83,6 +83,9 @@ class Object {
   glm::vec3 position() const;
   glm::quat rotation() const;
   glm::vec3 lossyScale() const;
+  // Changes each time the world pose is worked out anew (after this object or an ancestor moved,
+  // or the object moved in the tree): while it reads the same, the world pose is the same.
+  std::uint64_t poseStamp() const;
   void SetPosition(const glm::vec3& worldPosition);
   void SetRotation(const glm::quat& worldRotation);
   glm::vec3 eulerAngles() const;
@@ -192,6 +195,7 @@ class Object {
   glm::vec3 localScale_{1.0f};
   mutable WorldPose worldPose_;
   mutable bool poseStale_ = true;
+  mutable std::uint64_t poseStamp_ = 0;
   bool activeSelf_ = true;
   // Kept up to date on every flag or parent change: the frame loop reads it for every call.
   bool activeInHierarchy_ = true;

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -38,11 +40,22 @@ Collider::ShapeInputs Collider::Inputs() const {
           s.z, center.x, center.y, center.z, f[0], f[1], f[2], f[3]};
 }
 
+Collider::ShapeInputs Collider::OwnInputs() const {
+  // The pose part is what was kept: the object has not moved since.
+  ShapeInputs in = keptInputs_;
+  const ShapeFields f = Fields();
+  const float own[] = {center.x, center.y, center.z, f[0], f[1], f[2], f[3]};
+  std::copy(std::begin(own), std::end(own), in.begin() + 10);
+  return in;
+}
+
 const Collider::KeptShape& Collider::Kept() const {
   // The shape is built from these inputs alone, so it holds for as long as they stay the same.
   // Compared bit for bit: a NaN still matches itself, and -0 and 0 stay apart as they may in the
   // shape.
-  const ShapeInputs in = Inputs();
+  const std::uint64_t poseStamp = object().poseStamp();
+  const ShapeInputs in = poseStamp == keptPoseStamp_ && keptValid_ ? OwnInputs() : Inputs();
+  keptPoseStamp_ = poseStamp;
   if (keptValid_ && std::memcmp(in.data(), keptInputs_.data(), sizeof in) == 0) return kept_;
   const Pose pose{{in[0], in[1], in[2]}, {in[3], in[4], in[5], in[6]}, {in[7], in[8], in[9]}};
   kept_.shape = ShapeAt(pose);

@@ -73,10 +73,13 @@ class Collider : public Component {
   using ShapeInputs = std::array<float, 17>;
   const KeptShape& Kept() const;
   ShapeInputs Inputs() const;
+  // Inputs() for an object whose pose stamp is the kept one.
+  ShapeInputs OwnInputs() const;
 
   mutable KeptShape kept_;
   mutable bool keptValid_ = false;
   mutable ShapeInputs keptInputs_{};
+  mutable std::uint64_t keptPoseStamp_ = 0;
   bool registered_ = false;
   mutable bool reportedNonFinite_ = false;
   // Body() is asked every step; the answer changes only with the tree's structure.
