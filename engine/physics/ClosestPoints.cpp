@@ -64,6 +64,20 @@ glm::vec3 ClosestOnBox(const Box& box, const glm::vec3& p) {
   return q;
 }
 
+bool SegmentClearOfBox(const glm::vec3& a, const glm::vec3& b, const Box& box, float reach) {
+  for (int k = 0; k < 3; ++k) {
+    const float half = box.halfExtents[k];
+    if (!(half >= 0.0f)) return false;  // a box the exact search must judge
+    // Both ends past one face's slab, so the whole segment is: the box lies within the slab.
+    // The margin keeps rounding (and axes a hair off unit length) on the exact search's side.
+    const float limit = (half + reach) * 1.0001f + 1e-4f;
+    const float pa = glm::dot(a - box.center, box.axes[k]);
+    const float pb = glm::dot(b - box.center, box.axes[k]);
+    if ((pa > limit && pb > limit) || (pa < -limit && pb < -limit)) return true;
+  }
+  return false;
+}
+
 PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& box) {
   // In the box's frame each coordinate of the segment point is linear in t, and the squared
   // distance is the sum, per axis, of the squared overshoot past the slab [-h, h]. That sum is

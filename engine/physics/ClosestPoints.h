@@ -21,5 +21,9 @@ PointPair ClosestBetweenSegments(const glm::vec3& a1, const glm::vec3& b1, const
 glm::vec3 ClosestOnBox(const Box& box, const glm::vec3& p);
 // The closest pair between segment a-b and the box; equal points when they meet.
 PointPair ClosestSegmentBox(const glm::vec3& a, const glm::vec3& b, const Box& box);
+// True when one of the box's face axes alone shows that segment a-b stays farther than `reach`
+// from the box: a few dot products that spare the closest-pair search for most far pairs. Never
+// true for a pair the exact search would find within reach.
+bool SegmentClearOfBox(const glm::vec3& a, const glm::vec3& b, const Box& box, float reach);
 
 }  // namespace engine

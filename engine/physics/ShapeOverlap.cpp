@@ -55,6 +55,7 @@ struct OverlapTest {
   }
   bool operator()(const Box& a, const Box& b) const { return BoxesOverlap(a, b); }
   bool operator()(const Box& b, const Capsule& c) const {
+    if (SegmentClearOfBox(c.a, c.b, b, c.radius)) return false;
     const PointPair pair = ClosestSegmentBox(c.a, c.b, b);
     return Within(Distance2(pair.onFirst, pair.onSecond), c.radius);
   }

@@ -49,6 +49,7 @@ struct PenetrationTest {
     return PushApart(pair.onFirst, pair.onSecond, c.radius + other.radius);
   }
   std::optional<Penetration> operator()(const Box& box) const {
+    if (SegmentClearOfBox(c.a, c.b, box, c.radius)) return std::nullopt;
     const PointPair pair = ClosestSegmentBox(c.a, c.b, box);
     const glm::vec3 d = pair.onFirst - pair.onSecond;
     if (glm::dot(d, d) > kCoincident * kCoincident)

@@ -95,5 +95,33 @@ TEST(ClosestSegmentBoxTest, MatchesTheSearchOnRandomSegmentsAndTurnedBoxes) {
   }
 }
 
+// The quick rejection may only say "clear" of pairs the exact search finds beyond reach.
+TEST(ClosestSegmentBoxTest, TheQuickRejectionNeverClearsAPairWithinReach) {
+  std::uint32_t seed = 77;
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const Box box = MakeBox({next(-2, 2), next(-2, 2), next(-2, 2)},
+                            {next(-3.2f, 3.2f), next(-3.2f, 3.2f), next(-3.2f, 3.2f)},
+                            {next(0.05f, 3), next(0.05f, 3), next(0.05f, 3)});
+    const glm::vec3 a(next(-8, 8), next(-8, 8), next(-8, 8));
+    const glm::vec3 b = a + glm::vec3(next(-1, 1), next(-1, 1), next(-1, 1));
+    const float distance = PairDistance(ClosestSegmentBox(a, b, box));
+    // Half the cases put the reach right at the exact distance, where rounding decides.
+    const float reach = i % 2 == 0 ? distance : next(0.1f, 1.0f);
+    if (SegmentClearOfBox(a, b, box, reach)) {
+      EXPECT_GT(distance, reach) << "case " << i;
+    }
+  }
+  const Box unit = MakeBox(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f));
+  // A segment resting on the top face, as a robot stands on the floor, is never cleared.
+  EXPECT_FALSE(SegmentClearOfBox({0, 1.5f, 0}, {0, 3, 0}, unit, 0.5f));
+  EXPECT_FALSE(SegmentClearOfBox({0, 1, 0}, {0, 1, 0}, unit, 0.0f));
+  const Box flat = MakeBox(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f, -1.0f, 1.0f));
+  EXPECT_FALSE(SegmentClearOfBox({0, 9, 0}, {0, 9, 0}, flat, 0.5f)) << "a negative side";
+}
+
 }  // namespace
 }  // namespace engine
