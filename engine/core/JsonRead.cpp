@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/JsonFastRead.h"
+
 namespace engine {
 
 std::optional<std::size_t> FindTooDeep(std::string_view text) {
@@ -53,6 +55,7 @@ std::optional<int> JsonInt(const nlohmann::json& value) {
 }
 
 JsonRead ReadJsonText(std::string_view text) {
+  if (std::optional<nlohmann::json> plain = ReadPlainJson(text)) return {std::move(*plain), {}};
   if (const std::optional<std::size_t> at = FindTooDeep(text)) {
     return {{},
             fmt::format("JSON nested deeper than {} levels at byte {}", kMaxJsonDepth, *at + 1)};
