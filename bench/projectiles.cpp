@@ -21,7 +21,8 @@ namespace {
 
 const std::string kData = KESTROM_DATA_DIR;
 
-// How many of each kind stay alive: 500 in all, homing shots on both robots.
+// How many of each kind stay alive in 500: homing shots on both robots. A larger arena load keeps
+// the same shares.
 struct Mix {
   const char* name;
   int count;
@@ -33,11 +34,13 @@ constexpr std::array kMix = {
     Mix{"RocketExplode", 50, "Player1"},
 };
 
-// One arena of the battle scene with its two robots, kept at 500 live projectiles: whatever
+constexpr int kShareBase = 500;
+
+// One arena of the battle scene with its two robots, kept at `total` live projectiles: whatever
 // ends (a hit, a blast's removal) is replaced at once, so every frame runs with the full load.
 class LiveArena {
  public:
-  LiveArena()
+  explicit LiveArena(int total)
       : resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
         scenes_(world_.AddService<engine::SceneManager>(world_, kData + "/scenes", resources_)) {
     ok_ = scenes_.LoadScene("Battle");
@@ -45,7 +48,8 @@ class LiveArena {
     one_ = world_.Find("Player1");
     two_ = world_.Find("Player2");
     ok_ = ok_ && one_ && two_;
-    for (const Mix& m : kMix) live_.emplace_back(static_cast<std::size_t>(m.count));
+    for (const Mix& m : kMix)
+      live_.emplace_back(static_cast<std::size_t>(m.count * total / kShareBase));
   }
 
   bool ok() const { return ok_; }
@@ -104,8 +108,8 @@ class LiveArena {
 // Frame logic only (no window), one frame per iteration, so the time column reads ms per frame:
 // starts, steps and contacts, updates, delayed calls, tweens and the destroy flush, with the
 // replacements of whatever ended in the frame before.
-void BM_FiveHundredLiveProjectiles(benchmark::State& state) {
-  LiveArena arena;
+void BM_LiveProjectiles(benchmark::State& state) {
+  LiveArena arena(static_cast<int>(state.range(0)));
   if (!arena.ok()) {
     state.SkipWithError("the battle scene did not load");
     return;
@@ -121,9 +125,11 @@ void BM_FiveHundredLiveProjectiles(benchmark::State& state) {
   }
   state.counters["live"] = static_cast<double>(arena.Live());
 }
-BENCHMARK(BM_FiveHundredLiveProjectiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 500 and 2,000 in the same arena: the pair of times shows how a frame grows with the load.
+BENCHMARK(BM_LiveProjectiles)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// What lies, lands and stands in the arena: 500 live objects of the field kinds. Puddles lie
+// What lies, lands and stands in the arena: `total` live objects of the field kinds (the counts
+// below are the shares of 500). Puddles lie
 // scattered so they overlap into chains (oil spreading over water, acid dissolving oil), mortar
 // fires light the oil, shells are lobbed across the arena and land, and mines and roadblocks
 // stand about. What the kinds make of one another (oil from water, oil fires, what a shell
@@ -147,13 +153,13 @@ constexpr std::array kFieldMix = {
     FieldMix{"EleMineBullet", 30, "Player1", false},
     FieldMix{"BulletRoadblock", 40, "Player1", false},
 };
-constexpr int kFieldObjects = 500;
 constexpr std::size_t kStandIn = 0;  // the water puddle takes a missing kind's share
 
 class FieldArena {
  public:
-  FieldArena()
-      : resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
+  explicit FieldArena(int total)
+      : total_(total),
+        resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
         scenes_(world_.AddService<engine::SceneManager>(world_, kData + "/scenes", resources_)) {
     ok_ = scenes_.LoadScene("Battle");
     world_.Frame(0.02);
@@ -163,8 +169,9 @@ class FieldArena {
     for (const FieldMix& m : kFieldMix) {
       kinds_.push_back(resources_.IsTemplate(m.name) ? &m : &kFieldMix[kStandIn]);
       missing_ += resources_.IsTemplate(m.name) ? 0 : 1;
-      live_.emplace_back(static_cast<std::size_t>(m.count));
-      kept_ += m.count;
+      const int count = m.count * total / kShareBase;
+      live_.emplace_back(static_cast<std::size_t>(count));
+      kept_ += count;
     }
   }
 
@@ -188,7 +195,7 @@ class FieldArena {
     }
     seen_ = registry_->bulletList.size();
     std::erase_if(byProducts_, [](const engine::ObjectHandle& h) { return !h.valid(); });
-    const std::size_t share = static_cast<std::size_t>(kFieldObjects - kept_);
+    const std::size_t share = static_cast<std::size_t>(total_ - kept_);
     for (std::size_t i = 0; byProducts_.size() > share + i; ++i) {
       if (engine::Object* o = byProducts_[i].get()) world_.Destroy(*o);
     }
@@ -224,6 +231,7 @@ class FieldArena {
     return o->handle();
   }
 
+  int total_;
   engine::World world_{5};
   engine::Resources& resources_;
   engine::SceneManager& scenes_;
@@ -237,9 +245,9 @@ class FieldArena {
   bool ok_ = false;
 };
 
-// Frame logic only, one frame per iteration (ms per frame), with the arena kept at 500.
-void BM_FiveHundredFieldObjects(benchmark::State& state) {
-  FieldArena arena;
+// Frame logic only, one frame per iteration (ms per frame), with the arena kept at its load.
+void BM_FieldObjects(benchmark::State& state) {
+  FieldArena arena(static_cast<int>(state.range(0)));
   if (!arena.ok()) {
     state.SkipWithError("the battle scene did not load");
     return;
@@ -256,7 +264,7 @@ void BM_FiveHundredFieldObjects(benchmark::State& state) {
   state.counters["live"] = static_cast<double>(arena.Live());
   state.counters["missing"] = arena.missing();
 }
-BENCHMARK(BM_FiveHundredFieldObjects)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldObjects)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
