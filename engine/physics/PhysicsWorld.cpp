@@ -83,8 +83,91 @@ void PhysicsWorld::Gather() {
   }
 }
 
+void PhysicsWorld::ConsiderPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out) const {
+  const Participant& p = participants_[i];
+  const Participant& q = participants_[j];
+  if (!p.collider->isTrigger && !q.collider->isTrigger) return;
+  if (p.body == q.body) return;  // parts of one body never touch each other
+  if (!p.bounds.Overlaps(q.bounds) || !Overlaps(p.shape, q.shape)) return;
+  // Participants are in creation order, so the lower index is the earlier collider.
+  out.push_back(i < j ? Pair{p.collider, q.collider} : Pair{q.collider, p.collider});
+}
+
+void PhysicsWorld::FindPairsInGrid(std::vector<Pair>& out) {
+  const std::uint32_t count = static_cast<std::uint32_t>(participants_.size());
+  extents_.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Aabb& b = participants_[i].bounds;
+    extents_[i] = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+  }
+  // Cells twice the size of the middle collider: most colliders fall in one to four cells.
+  std::vector<float> sizes = extents_;
+  std::nth_element(sizes.begin(), sizes.begin() + count / 2, sizes.end());
+  const float cell = std::max(2.0f * sizes[count / 2], 0.25f);
+  // Monotone in the coordinate (and clamped far out), so a point inside a box always falls in
+  // a cell the box was entered in.
+  static constexpr float kFarthestCell = 1 << 20;
+  const auto cellOf = [cell](float v) {
+    return static_cast<std::int32_t>(
+        std::clamp(std::floor(v / cell), -kFarthestCell, kFarthestCell));
+  };
+  const auto keyOf = [](std::int32_t x, std::int32_t z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint32_t>(z);
+  };
+  constexpr std::int64_t kMostCells = 16;
+  cells_.clear();
+  spanning_.clear();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Aabb& b = participants_[i].bounds;
+    const std::int32_t x0 = cellOf(b.min.x);
+    const std::int32_t x1 = cellOf(b.max.x);
+    const std::int32_t z0 = cellOf(b.min.z);
+    const std::int32_t z1 = cellOf(b.max.z);
+    if (std::int64_t{x1 - x0 + 1} * std::int64_t{z1 - z0 + 1} > kMostCells) {
+      spanning_.push_back(i);
+      continue;
+    }
+    for (std::int32_t x = x0; x <= x1; ++x) {
+      for (std::int32_t z = z0; z <= z1; ++z) cells_.emplace_back(keyOf(x, z), i);
+    }
+  }
+  std::sort(cells_.begin(), cells_.end());
+  for (std::size_t start = 0; start < cells_.size();) {
+    std::size_t end = start + 1;
+    while (end < cells_.size() && cells_[end].first == cells_[start].first) ++end;
+    for (std::size_t a = start; a < end; ++a) {
+      const Aabb& p = participants_[cells_[a].second].bounds;
+      for (std::size_t b = a + 1; b < end; ++b) {
+        const Aabb& q = participants_[cells_[b].second].bounds;
+        // A pair sharing several cells is taken in one: the cell of its overlap's low corner.
+        if (keyOf(cellOf(std::max(p.min.x, q.min.x)), cellOf(std::max(p.min.z, q.min.z))) !=
+            cells_[start].first)
+          continue;
+        ConsiderPair(cells_[a].second, cells_[b].second, out);
+      }
+    }
+    start = end;
+  }
+  // Spanning colliders meet every other participant, and each other once.
+  for (std::size_t s = 0; s < spanning_.size(); ++s) {
+    const std::uint32_t i = spanning_[s];
+    for (std::uint32_t j = 0; j < count; ++j) {
+      if (j == i) continue;
+      const bool otherSpans = std::binary_search(spanning_.begin(), spanning_.end(), j);
+      if (otherSpans && j < i) continue;
+      ConsiderPair(i, j, out);
+    }
+  }
+}
+
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
   out.clear();
+  if (participants_.size() > kSweptAtMost) {
+    FindPairsInGrid(out);
+    std::sort(out.begin(), out.end(), PairLess);
+    return;
+  }
   // Sort and sweep along x: only boxes whose x ranges meet are compared further.
   sweep_.resize(participants_.size());
   for (std::uint32_t i = 0; i < sweep_.size(); ++i) sweep_[i] = i;
@@ -96,14 +179,8 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
   for (std::size_t i = 0; i < sweep_.size(); ++i) {
     const Participant& p = participants_[sweep_[i]];
     for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
-      const Participant& q = participants_[sweep_[j]];
-      if (q.bounds.min.x > p.bounds.max.x) break;
-      if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
-      if (p.body == q.body) continue;  // parts of one body never touch each other
-      if (!p.bounds.Overlaps(q.bounds) || !Overlaps(p.shape, q.shape)) continue;
-      // Participants are in creation order, so the lower index is the earlier collider.
-      out.push_back(sweep_[i] < sweep_[j] ? Pair{p.collider, q.collider}
-                                          : Pair{q.collider, p.collider});
+      if (participants_[sweep_[j]].bounds.min.x > p.bounds.max.x) break;
+      ConsiderPair(sweep_[i], sweep_[j], out);
     }
   }
   std::sort(out.begin(), out.end(), PairLess);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -63,7 +64,14 @@ class PhysicsWorld : public Service {
   };
 
   void Gather();
+  // Up to this many participants one sweep along x costs less than filling a grid.
+  static constexpr std::size_t kSweptAtMost = 256;
   void FindPairs(std::vector<Pair>& out);
+  // Above a few hundred participants: a uniform grid over x and z, so a collider is compared only
+  // with those sharing a cell, and colliders spanning many cells (floors, walls) with everyone.
+  void FindPairsInGrid(std::vector<Pair>& out);
+  // Adds the pair of participants i and j when they touch (one a trigger, two bodies).
+  void ConsiderPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out) const;
   static bool PairLess(const Pair& x, const Pair& y);
   static void Deliver(Phase phase, Collider& own, Collider& other);
   static void DeliverTo(Object& receiver, Phase phase, const Contact& contact);
@@ -74,6 +82,9 @@ class PhysicsWorld : public Service {
   // Scratch space kept between steps so a step does not allocate.
   std::vector<Participant> participants_;
   std::vector<std::uint32_t> sweep_;
+  std::vector<float> extents_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> cells_;  // cell key, participant
+  std::vector<std::uint32_t> spanning_;
   std::vector<Pair> current_;
 };
 
