@@ -1,9 +1,8 @@
 // Whether a drawn battle can be read at the reference size: both robots in view for the whole
 // battle, the count, each side's panel, the hazards and effects, and the result screen. The
 // checks are structural (positions and colours of drawn pixels), never golden images.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <glm/geometric.hpp>
@@ -12,13 +11,14 @@
 #include <vector>
 
 #include "ScreenShots.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
+#include "engine/present/ShapeLook.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/CoreSystem.h"
-#include "engine/present/ShapeLook.h"
 #include "game/records/TemplateRef.h"
 
 namespace kestrom::testing {
@@ -88,12 +88,96 @@ TEST_P(BattleFraming, BothRobotsStayInTheFrame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battles, BattleFraming,
-                         ::testing::Values(Framing{0, 1}, Framing{9, 8}),
+INSTANTIATE_TEST_SUITE_P(Battles, BattleFraming, ::testing::Values(Framing{0, 1}, Framing{9, 8}),
                          [](const auto& info) {
                            return "Level" + std::to_string(info.param.player) + "Against" +
                                   std::to_string(info.param.enemy);
                          });
+
+// Pixels of `rect` (clipped to the frame) within 40 of `colour` on each channel.
+constexpr int kFrameWidth = 1280;  // the fixture's frame
+constexpr int kFrameHeight = 720;
+
+int CountNear(const std::vector<std::uint8_t>& pixels, const PixelRect& rect, glm::vec3 colour) {
+  int n = 0;
+  for (int y = std::max(0, static_cast<int>(rect.min.y));
+       y < std::min(kFrameHeight, static_cast<int>(rect.max.y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(rect.min.x));
+         x < std::min(kFrameWidth, static_cast<int>(rect.max.x)); ++x) {
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * kFrameWidth + static_cast<std::size_t>(x)) * 4;
+      const glm::vec3 c(pixels[i], pixels[i + 1], pixels[i + 2]);
+      n += glm::all(glm::lessThanEqual(glm::abs(c - colour), glm::vec3(40.0f)));
+    }
+  }
+  return n;
+}
+
+// The count shows its digits and then the localized start word, each drawn in its colour.
+TEST_F(BattleReading, TheCountShowsThreeTwoOneAndTheLocalizedStart) {
+  ASSERT_TRUE(StartBattle(0, 1));
+  const auto* localization = world().GetService<engine::ui::Localization>();
+  ASSERT_NE(localization, nullptr);
+  ASSERT_TRUE(localization->Has("UI_Battle_Start"));
+  const struct {
+    double at;
+    const char* object;
+    std::string text;
+  } steps[] = {{1.0, "Num3", "3"},
+               {2.0, "Num2", "2"},
+               {3.0, "Num1", "1"},
+               {3.8, "Start", localization->Get("UI_Battle_Start")}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.object);
+    session.Run(step.at);
+    engine::Object* shown =
+        world().FindPath(fmt::format("UI Root/UI_Battle/StartCountDown/{}", step.object));
+    ASSERT_NE(shown, nullptr);
+    const auto* label = shown->GetComponent<engine::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), step.text);
+    DrawNow();
+    Keep(fmt::format("count-{}", step.object));
+    EXPECT_GT(CountNear(pixels, screen.RectOf(*label), glm::vec3(label->color()) * 255.0f), 200);
+  }
+}
+
+// The bar is a share of the robot's own full health, whatever its body holds.
+TEST_F(BattleReading, EachHpBarIsFullAtTheStartForEveryBody) {
+  const TemplateLookup lookup(world().GetService<engine::Resources>());
+  for (const char* body : {"Body_1", "Body_2", "Body_3"}) {
+    SCOPED_TRACE(body);
+    DataPlayer player = *session.LevelRobot(0);
+    DataPlayer enemy = *session.LevelRobot(1);
+    player.body_slot_id = lookup.Load(body);
+    enemy.body_slot_id = lookup.Load(body);
+    ASSERT_TRUE(player.body_slot_id.has_value());
+    User user;
+    user.EnemyTodayNum = 1;
+    user.IsInTutorial = false;
+    ASSERT_TRUE(session.Start(player, enemy, user));
+    session.Run(4.0);  // the count is over: the battle begins
+    for (const char* side : {"Player1", "Player2"}) {
+      SCOPED_TRACE(side);
+      const auto* core = world().Find(side)->GetComponent<CoreSystem>();
+      ASSERT_NE(core, nullptr);
+      ASSERT_EQ(core->hp, core->hpMax);
+      engine::Object* bar = world().FindPath(fmt::format("UI Root/{}Panel/HP", side));
+      ASSERT_NE(bar, nullptr);
+      EXPECT_FLOAT_EQ(bar->GetComponent<engine::ui::UIProgressBar>()->value(), 1.0f);
+    }
+    // Half the health is half the bar.
+    engine::Object* robot = world().Find("Player1");
+    world().Send(*robot, "TakeDamage", robot->GetComponent<CoreSystem>()->hpMax * 0.5f);
+    world().Frame(BattleSession::kFrameDelta);
+    EXPECT_NEAR(world()
+                    .FindPath("UI Root/Player1Panel/HP")
+                    ->GetComponent<engine::ui::UIProgressBar>()
+                    ->value(),
+                0.5f, 0.01f);
+    session.Run(100.0);  // to its verdict, so the next start is a new battle
+  }
+}
 
 }  // namespace
 }  // namespace kestrom::testing
