@@ -11,6 +11,9 @@ void UIButton::Describe(ComponentDescriptor<UIButton>& d) {
   d.Field("state", &UIButton::state_)
       .Field("normalSprite", &UIButton::normalSprite_)
       .Field("disabledSprite", &UIButton::disabledSprite_)
+      .Field("colorByState", &UIButton::colorByState_)
+      .Field("normalColor", &UIButton::normalColor_)
+      .Field("disabledColor", &UIButton::disabledColor_)
       .Field("clickTarget", &UIButton::clickTarget_)
       .Field("clickMessage", &UIButton::clickMessage_)
       .Binding("clickTarget", "clickMessage");
@@ -38,9 +41,12 @@ void UIButton::SetState(ButtonState state) {
 }
 
 void UIButton::ApplySprite() {
-  const std::string& name = state_ == ButtonState::Disabled ? disabledSprite_ : normalSprite_;
-  if (name.empty()) return;
-  if (UISprite* sprite = object().GetComponent<UISprite>()) sprite->SetSpriteName(name);
+  UISprite* sprite = object().GetComponent<UISprite>();
+  if (!sprite) return;
+  const bool disabled = state_ == ButtonState::Disabled;
+  if (colorByState_) sprite->SetColor(disabled ? disabledColor_ : normalColor_);
+  const std::string& name = disabled ? disabledSprite_ : normalSprite_;
+  if (!name.empty()) sprite->SetSpriteName(name);
 }
 
 KESTROM_REGISTER_COMPONENT(UIButton);

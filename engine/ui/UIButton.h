@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -12,7 +13,7 @@ namespace engine::ui {
 enum class ButtonState { Normal = 0, Disabled = 1 };
 
 // A clickable button. Its state is only how it looks (with `normalSprite` / `disabledSprite`
-// swapped on the object's sprite); whether a press gets through is its collider's business, so
+// swapped on the object's sprite, and with `colorByState` its colour too); whether a press gets through is its collider's business, so
 // the game switches both when it greys a button out.
 class UIButton : public Component {
  public:
@@ -42,6 +43,10 @@ class UIButton : public Component {
   bool pressed_ = false;
   std::string normalSprite_;
   std::string disabledSprite_;
+  // Indicators that have no pictures of their own show their state as a colour.
+  bool colorByState_ = false;
+  glm::vec4 normalColor_{1.0f};
+  glm::vec4 disabledColor_{0.5f, 0.5f, 0.5f, 1.0f};
   // A template binds a click to a named message sent to an object (this one when empty).
   ObjectHandle clickTarget_;
   std::string clickMessage_;
