@@ -1,6 +1,8 @@
 #include "engine/present/ShapeLook.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -30,10 +32,17 @@ void ShapeLook::Describe(ComponentDescriptor<ShapeLook>& d) {
       .Field("offset", &ShapeLook::offset)
       .Field("rotation", &ShapeLook::rotation)
       .Field("colour", &ShapeLook::colour)
-      .Field("tinted", &ShapeLook::tinted);
+      .Field("tinted", &ShapeLook::tinted)
+      .Field("opacity", &ShapeLook::opacity);
 }
 
 void ShapeLook::OnCreate() {
+  if (!std::isfinite(opacity) || opacity < 0.0f || opacity > 1.0f) {
+    const float usable = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 1.0f;
+    LogWarning("ShapeLook on \"{}\": opacity {} is outside 0..1; {} is used", object().Path(),
+               opacity, usable);
+    opacity = usable;
+  }
   for (const auto& [name, kind] : kShapes) {
     if (shape == name) {
       kind_ = kind;

@@ -18,7 +18,8 @@ enum class LookShape { Box, Sphere, Capsule, Cylinder };
 //   cylinder  `size.x` is the diameter, `size.y` the length along the local y axis
 // `rotation` (Euler degrees) turns the primitive about its own centre, so a barrel can lie along
 // z. With `tinted` on, the colour is that of the nearest `LookTint` above, so one part template
-// shows in each side's colour; without one the look keeps its own `colour`.
+// shows in each side's colour; without one the look keeps its own `colour`. An `opacity` below 1
+// draws it see-through, after the solid looks, so what stands in a fire or a puddle still shows.
 class ShapeLook : public Component {
  public:
   static void Describe(ComponentDescriptor<ShapeLook>& d);
@@ -35,6 +36,7 @@ class ShapeLook : public Component {
   glm::vec3 rotation{0.0f};
   glm::vec3 colour{0.8f, 0.8f, 0.8f};
   bool tinted = false;
+  float opacity = 1.0f;  // 0..1; a value outside it is clamped when the look is created
 
  private:
   LookShape kind_ = LookShape::Box;

@@ -13,8 +13,8 @@ namespace engine::ui {
 enum class ButtonState { Normal = 0, Disabled = 1 };
 
 // A clickable button. Its state is only how it looks (with `normalSprite` / `disabledSprite`
-// swapped on the object's sprite, and with `colorByState` its colour too); whether a press gets through is its collider's business, so
-// the game switches both when it greys a button out.
+// swapped on the object's sprite, and with `colorByState` its colour too); whether a press gets
+// through is its collider's business, so the game switches both when it greys a button out.
 class UIButton : public Component {
  public:
   static void Describe(ComponentDescriptor<UIButton>& d);

@@ -24,10 +24,10 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
-layout(location = 6) in vec3 colour;
+layout(location = 6) in vec4 colour;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
-out vec3 baseColour;
+out vec4 baseColour;
 void main() {
   worldNormal = mat3(transpose(inverse(model))) * normal;
   baseColour = colour;
@@ -37,12 +37,12 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
-in vec3 baseColour;
+in vec4 baseColour;
 out vec4 fragColour;
 void main() {
   vec3 toLight = normalize(vec3(0.4, 1.0, -0.3));
   float diffuse = max(dot(normalize(worldNormal), toLight), 0.0);
-  fragColour = vec4(baseColour * (0.55 + 0.45 * diffuse), 1.0);
+  fragColour = vec4(baseColour.rgb * (0.55 + 0.45 * diffuse), baseColour.a);
 }
 )";
 
@@ -98,7 +98,7 @@ std::optional<SceneRenderer> SceneRenderer::Create(std::string* why) {
       glVertexAttribDivisor(2 + column, 1);
     }
     glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(offsetof(Instance, colour)));
     glVertexAttribDivisor(6, 1);
   }
@@ -111,6 +111,7 @@ SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
       viewProjection_(other.viewProjection_),
       meshes_(std::exchange(other.meshes_, {})),
       instances_(std::move(other.instances_)),
+      translucent_(std::move(other.translucent_)),
       lastViewProjection_(other.lastViewProjection_),
       lastViewport_(other.lastViewport_) {}
 
@@ -125,8 +126,13 @@ SceneRenderer::~SceneRenderer() {
   if (program_) glDeleteProgram(program_);
 }
 
+void SceneRenderer::Add(int kind, const glm::mat4& model, const glm::vec4& colour) {
+  (colour.w < 1.0f ? translucent_ : instances_)[kind].push_back({model, colour});
+}
+
 void SceneRenderer::Collect(const World& world) {
   for (auto& list : instances_) list.clear();
+  for (auto& list : translucent_) list.clear();
   for (const Object* o : world.objects()) {
     if (!o->activeInHierarchy()) continue;
     // Looked up once per object and not collected into a list: a warm frame allocates nothing.
@@ -135,26 +141,26 @@ void SceneRenderer::Collect(const World& world) {
       const auto* look = dynamic_cast<const ShapeLook*>(component.get());
       if (!look) continue;
       if (!toWorld) toWorld = o->localToWorld();
-      const glm::vec3 colour = look->DrawColour();
+      const glm::vec4 colour(look->DrawColour(), look->opacity);
       const glm::vec3& s = look->size;
       switch (look->kind()) {
         case LookShape::Box:
-          instances_[kBox].push_back({LookMatrix(*look, *toWorld, s), colour});
+          Add(kBox, LookMatrix(*look, *toWorld, s), colour);
           break;
         case LookShape::Sphere:
-          instances_[kSphere].push_back({LookMatrix(*look, *toWorld, glm::vec3(s.x)), colour});
+          Add(kSphere, LookMatrix(*look, *toWorld, glm::vec3(s.x)), colour);
           break;
         case LookShape::Cylinder:
-          instances_[kCylinder].push_back({LookMatrix(*look, *toWorld, {s.x, s.y, s.x}), colour});
+          Add(kCylinder, LookMatrix(*look, *toWorld, {s.x, s.y, s.x}), colour);
           break;
         case LookShape::Capsule: {
           // A cylinder between two half-spheres, the whole `size.y` long.
           const float body = glm::max(s.y - s.x, 0.0f);
           const glm::mat4 centre = LookMatrix(*look, *toWorld, glm::vec3(1.0f));
-          instances_[kCylinder].push_back({glm::scale(centre, {s.x, body, s.x}), colour});
+          Add(kCylinder, glm::scale(centre, {s.x, body, s.x}), colour);
           for (const float end : {-0.5f, 0.5f}) {
             const glm::mat4 cap = glm::translate(centre, {0, end * body, 0});
-            instances_[kSphere].push_back({glm::scale(cap, glm::vec3(s.x)), colour});
+            Add(kSphere, glm::scale(cap, glm::vec3(s.x)), colour);
           }
           break;
         }
@@ -163,8 +169,7 @@ void SceneRenderer::Collect(const World& world) {
   }
 }
 
-void SceneRenderer::Flush(int kind) {
-  const auto& list = instances_[kind];
+void SceneRenderer::Flush(int kind, const std::vector<Instance>& list) {
   if (list.empty()) return;
   const Mesh& mesh = meshes_[kind];
   glBindVertexArray(mesh.vao);
@@ -194,7 +199,14 @@ bool SceneRenderer::Draw(const World& world, glm::ivec2 viewport) {
   glDisable(GL_CULL_FACE);
   glUseProgram(program_);
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(lastViewProjection_));
-  for (int k = 0; k < kKinds; ++k) Flush(k);
+  for (int k = 0; k < kKinds; ++k) Flush(k, instances_[k]);
+  // See-through looks blend over everything solid and hide nothing behind them.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (int k = 0; k < kKinds; ++k) Flush(k, translucent_[k]);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   glBindVertexArray(0);
   return true;
 }

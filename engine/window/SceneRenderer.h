@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class SceneRenderer {
 
   struct Instance {
     glm::mat4 model;
-    glm::vec3 colour;
+    glm::vec4 colour;  // alpha below 1: drawn see-through, after the solid ones
   };
   struct Mesh {
     unsigned vao = 0;
@@ -52,12 +53,14 @@ class SceneRenderer {
   enum Kind { kBox, kSphere, kCylinder, kKinds };
 
   void Collect(const World& world);
-  void Flush(int kind);
+  void Add(int kind, const glm::mat4& model, const glm::vec4& colour);
+  void Flush(int kind, const std::vector<Instance>& list);
 
   unsigned program_ = 0;
   int viewProjection_ = -1;
   std::array<Mesh, kKinds> meshes_{};
   std::array<std::vector<Instance>, kKinds> instances_;
+  std::array<std::vector<Instance>, kKinds> translucent_;
   glm::mat4 lastViewProjection_{1.0f};
   glm::ivec2 lastViewport_{0};
 };

@@ -179,5 +179,44 @@ TEST_F(BattleReading, EachHpBarIsFullAtTheStartForEveryBody) {
   }
 }
 
+// Fires and puddles lie low and see-through: a robot standing in one still shows its colour
+// about as much as on bare floor.
+TEST_F(BattleReading, ARobotInAFireOrAPuddleShowsItsOwnColour) {
+  ASSERT_TRUE(StartBattle(0, 1));
+  session.Run(4.5);
+  auto* resources = world().GetService<engine::Resources>();
+  ASSERT_NE(resources, nullptr);
+  engine::Object* robot = world().Find("Player1");
+  const glm::vec3 own = robot->GetComponent<engine::LookTint>()->colour;
+  const auto robotPixels = [&] {
+    DrawNow();
+    const std::optional<glm::vec2> centre = RobotCentre("Player1");
+    if (!centre || !Inside(*centre)) return -1;
+    int n = 0;
+    for (int dy = -20; dy <= 20; ++dy) {
+      for (int dx = -20; dx <= 20; ++dx) {
+        const glm::vec2 at = *centre + glm::vec2(dx, dy);
+        if (!Inside(at)) continue;
+        const glm::vec3 c = PixelAt(at);
+        n += c.x + c.y + c.z > 40.0f && glm::dot(glm::normalize(c), glm::normalize(own)) > 0.97f;
+      }
+    }
+    return n;
+  };
+  for (const char* hazard : {"OilFire", "MortarFire", "BulletWater", "BulletOil", "BulletAcid"}) {
+    SCOPED_TRACE(hazard);
+    // The same frame with and without the patch: its look is drawn from its creation on.
+    const int bare = robotPixels();
+    ASSERT_GT(bare, 20);
+    engine::Object* patch = resources->Instantiate(hazard, robot->position());
+    ASSERT_NE(patch, nullptr);
+    const int standing = robotPixels();
+    Keep(fmt::format("standing-in-{}", hazard));
+    EXPECT_GT(standing, bare * 0.9f) << "on bare floor " << bare;
+    world().Destroy(*patch);
+    world().Frame(BattleSession::kFrameDelta);
+  }
+}
+
 }  // namespace
 }  // namespace kestrom::testing
