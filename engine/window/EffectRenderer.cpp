@@ -157,8 +157,9 @@ void EffectRenderer::AddParticles(const World& world) {
       const double length = effect->duration > 0.0f ? effect->duration : 1.0;
       double progress = effect->age() / length;
       if (effect->loop) progress -= std::floor(progress);
+      // A burst opens at half its reach, so a short flash reads from its first frame on.
       const float spread =
-          effect->radius * static_cast<float>(std::clamp(progress, 0.0, 1.0) * 0.8 + 0.2);
+          effect->radius * static_cast<float>(std::clamp(progress, 0.0, 1.0) * 0.5 + 0.5);
       const int count = std::clamp(effect->count, 1, kMostParticles);
       const glm::vec3 centre = o->position();
       if (!Finite(centre) || !std::isfinite(spread)) continue;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "ScreenShots.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
+#include "engine/present/ParticleEffect.h"
 #include "engine/present/ShapeLook.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"
@@ -214,6 +216,50 @@ TEST_F(BattleReading, ARobotInAFireOrAPuddleShowsItsOwnColour) {
     Keep(fmt::format("standing-in-{}", hazard));
     EXPECT_GT(standing, bare * 0.9f) << "on bare floor " << bare;
     world().Destroy(*patch);
+    world().Frame(BattleSession::kFrameDelta);
+  }
+}
+
+// A muzzle flash, a hit and a blast are big enough to see from where the camera stands when the
+// battle begins, from their first drawn frame on.
+TEST_F(BattleReading, EffectsAreBigEnoughToSeeAtTheStartDistance) {
+  ASSERT_TRUE(StartBattle(0, 1));
+  session.Run(4.0);
+  auto* resources = world().GetService<engine::Resources>();
+  ASSERT_NE(resources, nullptr);
+  const glm::vec3 between =
+      (world().Find("Player1")->position() + world().Find("Player2")->position()) * 0.5f +
+      glm::vec3(0.0f, 1.0f, 0.0f);
+  constexpr float kLeast = 12.0f;  // pixels across, each way
+  for (const char* effect : {"ParticleEffect_MuzzleFlash", "ParticleEffect_BulletHit",
+                             "TurretBulletExplode", "RocketExplode"}) {
+    SCOPED_TRACE(effect);
+    DrawNow();
+    const std::vector<std::uint8_t> before = pixels;
+    engine::Object* shown = resources->Instantiate(effect, between);
+    ASSERT_NE(shown, nullptr);
+    for (const auto& component : shown->components()) {
+      if (auto* particles = dynamic_cast<engine::ParticleEffect*>(component.get()))
+        particles->Play();
+    }
+    DrawNow();
+    Keep(fmt::format("effect-{}", effect));
+    glm::vec2 least(kFrameWidth, kFrameHeight), most(-1.0f);
+    for (int y = 0; y < kFrameHeight; ++y) {
+      for (int x = 0; x < kFrameWidth; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kFrameWidth + x) * 4;
+        int change = 0;
+        for (int c = 0; c < 3; ++c)
+          change = std::max(change, std::abs(pixels[i + c] - before[i + c]));
+        if (change < 30) continue;
+        least = glm::min(least, glm::vec2(x, y));
+        most = glm::max(most, glm::vec2(x, y));
+      }
+    }
+    const glm::vec2 across = most - least + 1.0f;
+    EXPECT_GE(across.x, kLeast);
+    EXPECT_GE(across.y, kLeast);
+    world().Destroy(*shown);
     world().Frame(BattleSession::kFrameDelta);
   }
 }
