@@ -264,5 +264,65 @@ TEST_F(BattleReading, EffectsAreBigEnoughToSeeAtTheStartDistance) {
   }
 }
 
+// The won battle's result: its text on a backdrop that hides the panels' readings behind it, and
+// review buttons that say what they do.
+TEST_F(BattleReading, TheResultStandsOnABackdropWithLabelledReviewButtons) {
+  ASSERT_TRUE(StartBattle(0, 1));
+  const BattleOutcome outcome = session.Run(100.0);
+  ASSERT_EQ(outcome.loser, "Player2");
+  world().Frame(BattleSession::kFrameDelta);
+  const auto* localization = world().GetService<engine::ui::Localization>();
+  ASSERT_NE(localization, nullptr);
+  engine::Object* text = world().FindPath("UI Root/UI_gameover/Label");
+  ASSERT_NE(text, nullptr);
+  const auto* label = text->GetComponent<engine::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "YOU WIN!");
+  // Readings as a head that measures distances leaves them when the battle ends.
+  for (const char* panel : {"Player1Panel", "Player2Panel"}) {
+    engine::Object* info = world().FindPath(fmt::format("UI Root/{}", panel));
+    ASSERT_NE(info, nullptr);
+    world().Send(*info, "DistanceInfo", 12.3f);
+    world().Send(*info, "DistanceWallInfo", 4.5f);
+  }
+  DrawNow();
+  Keep("result");
+  const std::vector<std::uint8_t> withReadings = pixels;
+  int readings = 0;
+  for (const char* panel : {"Player1Panel", "Player2Panel"}) {
+    if (engine::Object* distance = world().FindPath(fmt::format("UI Root/{}/Distance", panel))) {
+      distance->SetActive(false);
+      ++readings;
+    }
+  }
+  ASSERT_GT(readings, 0) << "the distances are not shown, so nothing could show through";
+  DrawNow();
+  const PixelRect textRect = screen.RectOf(*label);
+  int showThrough = 0;
+  for (int y = static_cast<int>(textRect.min.y); y < static_cast<int>(textRect.max.y); ++y) {
+    for (int x = static_cast<int>(textRect.min.x); x < static_cast<int>(textRect.max.x); ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * kFrameWidth + x) * 4;
+      for (int c = 0; c < 3; ++c) showThrough += std::abs(pixels[i + c] - withReadings[i + c]) > 40;
+    }
+  }
+  EXPECT_EQ(showThrough, 0) << "the distance readings show through the result text";
+
+  for (const char* review : {"Good", "Normal", "Bad"}) {
+    SCOPED_TRACE(review);
+    engine::Object* button =
+        world().FindPath(fmt::format("UI Root/UI_gameover/UI_WinReviewPanel/{}", review));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    engine::Object* captionObject = button->FindChild("Label");
+    ASSERT_NE(captionObject, nullptr);
+    const auto* caption = captionObject->GetComponent<engine::ui::UILabel>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), localization->Get(fmt::format("UI_Battle_Review_{}", review)));
+    const PixelRect rect = screen.RectOf(*button->GetComponent<engine::ui::UISprite>());
+    EXPECT_GT(CountNear(pixels, rect, glm::vec3(caption->color()) * 255.0f), 30)
+        << "the caption is drawn on the button";
+  }
+}
+
 }  // namespace
 }  // namespace kestrom::testing
