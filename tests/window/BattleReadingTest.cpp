@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenShots.h"
@@ -17,6 +18,7 @@
 #include "engine/present/ParticleEffect.h"
 #include "engine/present/ShapeLook.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -321,6 +323,58 @@ TEST_F(BattleReading, TheResultStandsOnABackdropWithLabelledReviewButtons) {
     const PixelRect rect = screen.RectOf(*button->GetComponent<engine::ui::UISprite>());
     EXPECT_GT(CountNear(pixels, rect, glm::vec3(caption->color()) * 255.0f), 30)
         << "the caption is drawn on the button";
+  }
+}
+
+// Each side's panel is framed in its robot's colour, its readings carry captions, and a rule's
+// square is green when the rule held at its last check and grey when it did not.
+TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
+  ASSERT_TRUE(StartBattle(0, 1));
+  session.Run(10.0);
+  DrawNow();
+  Keep("panels");
+  const auto* localization = world().GetService<engine::ui::Localization>();
+  ASSERT_NE(localization, nullptr);
+  for (const char* side : {"Player1", "Player2"}) {
+    SCOPED_TRACE(side);
+    const std::string panel = fmt::format("UI Root/{}Panel", side);
+    const glm::vec3 own = world().Find(side)->GetComponent<engine::LookTint>()->colour * 255.0f;
+    const auto* frame =
+        world().FindPath(panel + "/SideColour")->GetComponent<engine::ui::UISprite>();
+    ASSERT_NE(frame, nullptr);
+    const PixelRect edge = screen.RectOf(*frame);
+    EXPECT_GT(CountNear(pixels, {edge.min, {edge.max.x, edge.min.y + 3}}, own), 300)
+        << "the frame's top edge in the robot's colour";
+
+    for (const auto& [caption, key] : {std::pair{"LeftAmmoCaption", "UI_Battle_Ammo"},
+                                       std::pair{"RightAmmoCaption", "UI_Battle_Ammo"},
+                                       std::pair{"RulesCaption", "UI_Battle_RuleMarks"}}) {
+      engine::Object* object = world().FindPath(fmt::format("{}/{}", panel, caption));
+      ASSERT_NE(object, nullptr) << caption;
+      const auto* label = object->GetComponent<engine::ui::UILabel>();
+      EXPECT_EQ(label->text(), localization->Get(key)) << caption;
+      EXPECT_GT(CountNear(pixels, screen.RectOf(*label), glm::vec3(label->color()) * 255.0f), 20)
+          << caption;
+    }
+
+    int held = 0;
+    int failed = 0;
+    for (int rule = 1; rule <= 8; ++rule) {
+      engine::Object* mark = world().FindPath(fmt::format("{}/Rules/If{}", panel, rule));
+      if (!mark) continue;  // a rule without cards is hidden
+      const auto* button = mark->GetComponent<engine::ui::UIButton>();
+      const auto* sprite = mark->GetComponent<engine::ui::UISprite>();
+      const bool passed = button->state() == engine::ui::ButtonState::Normal;
+      (passed ? held : failed)++;
+      const PixelRect square = screen.RectOf(*sprite);
+      const glm::vec3 drawn = PixelAt(square.centre());
+      // The rule mark's two state colours, as its template gives them.
+      const glm::vec3 green(77, 217, 102);
+      const glm::vec3 grey(107, 107, 122);
+      EXPECT_LT(glm::length(drawn - (passed ? green : grey)), 20.0f)
+          << "rule " << rule << " drawn " << drawn.x << " " << drawn.y << " " << drawn.z;
+    }
+    EXPECT_GT(held + failed, 0);
   }
 }
 
