@@ -2,13 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/vec2.hpp>
+#include <string_view>
+
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICollider.h"
+#include "engine/ui/UIModal.h"
 #include "game/battle/CoreSystem.h"
 #include "game/battle/EnvironmentManger.h"
 #include "game/battle/LevelDesign.h"
 #include "game/battle/PlayerManager.h"
+#include "game/net/AddRobotRequest.h"
+#include "game/net/CopyRobotToDBRequest.h"
+#include "game/net/ResetRobotRequest.h"
+#include "game/net/ServerTest.h"
+#include "game/net/UpdateBasicRobotRequest.h"
 #include "game/projectiles/BulletManager.h"
 #include "game/records/DataBase.h"
 #include "game/shell/UIBattleManager.h"
@@ -51,7 +64,171 @@ const SceneReference kBattleReferences[] = {
     {"battleManager", &PlayerManager::battleManager, "UIBattleManager", Carries<UIBattleManager>},
 };
 
+// The window's reference screen in UI units, centred on the UI's origin.
+constexpr glm::vec2 kReferenceHalf{640.0f, 360.0f};
+
+struct UnitRect {
+  glm::vec2 min;
+  glm::vec2 max;
+};
+
+struct Clickable {
+  const engine::Object* object;
+  UnitRect rect;
+  bool shown;  // shown when its screen opens, as the data leaves its flags
+};
+
+UnitRect ColliderRect(const engine::Object& object, const engine::ui::UICollider& collider) {
+  const glm::vec3 scale = object.lossyScale();
+  const glm::vec2 centre = glm::vec2(object.position() + collider.center() * scale);
+  const glm::vec2 half = glm::abs(glm::vec2(collider.size()) * glm::vec2(scale)) * 0.5f;
+  return {centre - half, centre + half};
+}
+
+bool Finite(const UnitRect& r) {
+  return std::isfinite(r.min.x) && std::isfinite(r.min.y) && std::isfinite(r.max.x) &&
+         std::isfinite(r.max.y);
+}
+
+bool Overlap(const UnitRect& a, const UnitRect& b) {
+  // Rectangles that only touch along an edge do not steal each other's clicks.
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Whether every object from `object` up to (not including) `screen` has its own flag on.
+bool ShownWithin(const engine::Object& object, const engine::Object& screen) {
+  for (const engine::Object* o = &object; o && o != &screen; o = o->parent()) {
+    if (!o->activeSelf()) return false;
+  }
+  return true;
+}
+
+// The nearest modal at or above `object`, up to its screen root.
+const engine::Object* ModalOf(const engine::Object& object, const engine::Object& screen) {
+  for (const engine::Object* o = &object; o; o = o->parent()) {
+    if (o->GetComponent<engine::ui::UIModal>()) return o;
+    if (o == &screen) break;
+  }
+  return nullptr;
+}
+
+bool Below(const engine::Object& object, const engine::Object& ancestor) {
+  for (const engine::Object* o = &object; o; o = o->parent()) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+void Clickables(const engine::Object& object, const engine::Object& screen,
+                std::vector<Clickable>& out) {
+  const auto* collider = object.GetComponent<engine::ui::UICollider>();
+  if (collider && object.GetComponent<engine::ui::UIButton>()) {
+    out.push_back({&object, ColliderRect(object, *collider), ShownWithin(object, screen)});
+  }
+  for (const engine::Object* child : object.children()) Clickables(*child, screen, out);
+}
+
+// The child of `ancestor` on the way down to `object` (the object itself when it is one).
+const engine::Object* BranchBelow(const engine::Object& object, const engine::Object& ancestor) {
+  const engine::Object* o = &object;
+  while (o->parent() && o->parent() != &ancestor) o = o->parent();
+  return o;
+}
+
+const engine::Object* CommonAncestor(const engine::Object& a, const engine::Object& b) {
+  for (const engine::Object* o = &a; o; o = o->parent()) {
+    if (Below(b, *o)) return o;
+  }
+  return nullptr;
+}
+
+// Whether two widgets of one screen can be clickable at once: both shown as the screen opens, or
+// one shown and the other on a hidden panel (a popup) that opens over it. Two hidden panels, or a
+// button swapped for another in its place, are alternatives the screen never shows together.
+bool OpenTogether(const Clickable& a, const Clickable& b) {
+  if (a.shown && b.shown) return true;
+  const engine::Object* common = CommonAncestor(*a.object, *b.object);
+  if (!common) return false;
+  const auto popupOver = [common](const Clickable& hidden, const Clickable& shown) {
+    const engine::Object* panel = BranchBelow(*hidden.object, *common);
+    return shown.shown && panel != hidden.object && !panel->activeSelf() &&
+           ShownWithin(*hidden.object, *panel);
+  };
+  return popupOver(a, b) || popupOver(b, a);
+}
+
+void Append(std::string& list, const std::string& item) {
+  if (!list.empty()) list += "; ";
+  list += item;
+}
+
+// Operations that only a developer presses: the copy of a designed level robot over the player's,
+// the instant win and the stage switch of the base-robot upload. (The menu's test copy, which
+// copies the player's own robot into the test slot, is the player's.)
+constexpr std::string_view kDeveloperOperations[] = {"CheatCopyLevel", "CheatGameWin",
+                                                     "ChangeStageID"};
+
 }  // namespace
+
+std::string ScreenLayoutProblem(engine::World& world) {
+  const engine::Object* root = world.Find("UI Root");
+  if (!root) return {};
+  std::string faults;
+  for (const engine::Object* screen : root->children()) {
+    std::vector<Clickable> clickables;
+    Clickables(*screen, *screen, clickables);
+    for (const Clickable& c : clickables) {
+      const UnitRect& r = c.rect;
+      if (!Finite(r) || r.min.x < -kReferenceHalf.x || r.max.x > kReferenceHalf.x ||
+          r.min.y < -kReferenceHalf.y || r.max.y > kReferenceHalf.y) {
+        Append(faults, fmt::format("\"{}\" reaches past the {}x{} screen", c.object->Path(),
+                                   2 * kReferenceHalf.x, 2 * kReferenceHalf.y));
+      }
+    }
+    for (std::size_t i = 0; i < clickables.size(); ++i) {
+      for (std::size_t j = i + 1; j < clickables.size(); ++j) {
+        const Clickable& a = clickables[i];
+        const Clickable& b = clickables[j];
+        if (!Overlap(a.rect, b.rect) || !OpenTogether(a, b)) continue;
+        const engine::Object* modalA = ModalOf(*a.object, *screen);
+        const engine::Object* modalB = ModalOf(*b.object, *screen);
+        const bool covered =
+            (modalA && !Below(*b.object, *modalA)) || (modalB && !Below(*a.object, *modalB));
+        if (covered) continue;
+        Append(faults,
+               fmt::format("\"{}\" and \"{}\" overlap", a.object->Path(), b.object->Path()));
+      }
+    }
+  }
+  if (faults.empty()) return {};
+  return "the main scene's clickable widgets are misplaced: " + faults;
+}
+
+std::string DeveloperToolsProblem(engine::World& world) {
+  std::string found;
+  for (const engine::Object* object : world.objects()) {
+    if (object->GetComponent<ServerTest>())
+      Append(found, fmt::format("\"{}\" carries ServerTest", object->Path()));
+    for (const engine::ui::UIButton* button : object->GetComponents<engine::ui::UIButton>()) {
+      const engine::Object* target = button->clickTarget();
+      if (!target) target = object;
+      const std::string_view message = button->clickMessage();
+      const bool developerOperation =
+          std::find(std::begin(kDeveloperOperations), std::end(kDeveloperOperations), message) !=
+          std::end(kDeveloperOperations);
+      const bool developerRequest = target->GetComponent<AddRobotRequest>() ||
+                                    target->GetComponent<UpdateBasicRobotRequest>() ||
+                                    target->GetComponent<CopyRobotToDBRequest>() ||
+                                    target->GetComponent<ResetRobotRequest>();
+      if (!message.empty() && (developerOperation || developerRequest)) {
+        Append(found, fmt::format("\"{}\" is bound to the developer operation {} of \"{}\"",
+                                  object->Path(), message, target->Path()));
+      }
+    }
+  }
+  if (found.empty()) return {};
+  return "the player's scene holds developer tools: " + found;
+}
 
 std::string SceneObjectsProblem(engine::World& world) {
   const PlayerManager* players = world.FindComponent<PlayerManager>();

@@ -22,6 +22,15 @@ std::string SceneObjectsProblem(engine::World& world);
 // The references and click bindings of the main scene that did not resolve when it loaded.
 std::string SceneBindingsProblem(engine::World& world);
 
+// The clickable widgets of the main scene's screens (a button with its UI collider): each lies
+// inside the window's reference screen, and two of one screen, as its data shows them, overlap
+// only where a modal covers one of them. Every fault is named.
+std::string ScreenLayoutProblem(engine::World& world);
+
+// The developer tools (ServerTest, and buttons bound to the developer operations) belong in a
+// developer scene: the player's scene carries none.
+std::string DeveloperToolsProblem(engine::World& world);
+
 // The catalogue the scene's DataBase read: unreadable, no catalogue, or a table missing.
 std::string CatalogueProblem(engine::World& world);
 

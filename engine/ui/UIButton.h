@@ -27,6 +27,10 @@ class UIButton : public Component {
   // The answer to "OnPress" (true down, false up), which the input router sends.
   void OnPress(bool down) { pressed_ = down; }
 
+  // The click bound in the template: a named message to an object (none: its own object).
+  const Object* clickTarget() const { return clickTarget_.world() ? clickTarget_.get() : nullptr; }
+  const std::string& clickMessage() const { return clickMessage_; }
+
   // Handlers run in order on each click that reaches the button.
   EventList<>& onClick() { return onClick_; }
   // The answer to "OnClick", which the input router sends.

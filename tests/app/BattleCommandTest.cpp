@@ -302,6 +302,52 @@ INSTANTIATE_TEST_SUITE_P(
                       std::ofstream(file) << json;
                     },
                     "", 2, "for operation \"ChangeTimeScal\" does not resolve"},
+        DamagedData{"ButtonPastTheScreenEdge",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_Battle.json", [](nlohmann::json& screen) {
+                        for (auto& child : screen["children"]) {
+                          if (child["name"] == "TimeScale") child["position"][0] = 600;
+                        }
+                      });
+                    },
+                    "", 2, "\"UI Root/UI_Battle/TimeScale\" reaches past the 1280x720 screen"},
+        DamagedData{"PopupOverButtonsWithoutAModal",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_main_menu.json", [](nlohmann::json& menu) {
+                        for (auto& child : menu["children"]) {
+                          if (child["name"] == "OpenArenaPanel")
+                            child["components"] = nlohmann::json::array();
+                        }
+                      });
+                    },
+                    "", 2,
+                    "\"UI Root/UI_main_menu/GameStart\" and "
+                    "\"UI Root/UI_main_menu/OpenArenaPanel/Confirm\" overlap"},
+        DamagedData{
+            "ServerTestInThePlayersScene",
+            [](const auto& d) {
+              EditJson(d / "scenes/main.json", [](nlohmann::json& roots) {
+                roots.push_back({{"name", "Probe"}, {"components", {{{"type", "ServerTest"}}}}});
+              });
+            },
+            "", 2, "\"Probe\" carries ServerTest"},
+        DamagedData{"DeveloperButtonInThePlayersScene",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_main_menu.json", [](nlohmann::json& menu) {
+                        menu["children"].push_back(
+                            {{"name", "CopyLevel"},
+                             {"position", {-620, -340, 0}},
+                             {"components",
+                              {{{"type", "UICollider"}, {"fields", {{"size", {20, 20, 0}}}}},
+                               {{"type", "UIButton"},
+                                {"fields",
+                                 {{"clickTarget", "/PlayerManager"},
+                                  {"clickMessage", "CheatCopyLevel"}}}}}}});
+                      });
+                    },
+                    "", 2,
+                    "\"UI Root/UI_main_menu/CopyLevel\" is bound to the developer operation "
+                    "CheatCopyLevel"},
         DamagedData{"SymlinkLoopInTemplates",
                     [](const auto& d) {
                       std::filesystem::create_symlink("Loop.json", d / "templates/Loop.json");
