@@ -378,5 +378,37 @@ TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
   }
 }
 
+bool Intersect(const PixelRect& a, const PixelRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The buff row stands apart from the bars, whichever buffs a battle brings.
+TEST_F(BattleReading, BuffIconsStayClearOfTheBars) {
+  ASSERT_TRUE(StartBattle(9, 8));
+  int seen = 0;
+  session.Run(60.0, [&](double) {
+    for (const char* side : {"Player1", "Player2"}) {
+      const std::string panel = fmt::format("UI Root/{}Panel", side);
+      engine::Object* buffs = world().FindPath(panel + "/Buffs");
+      if (!buffs) continue;
+      std::vector<PixelRect> bars;
+      for (const char* bar : {"/HP", "/MP", "/SideColour"}) {
+        if (engine::Object* o = world().FindPath(panel + bar))
+          bars.push_back(screen.RectOf(*o->GetComponent<engine::ui::UISprite>()));
+      }
+      for (const engine::Object* icon : buffs->children()) {
+        const auto* sprite = icon->GetComponent<engine::ui::UISprite>();
+        if (!sprite || !icon->activeInHierarchy()) continue;
+        ++seen;
+        for (const PixelRect& bar : bars) {
+          EXPECT_FALSE(Intersect(screen.RectOf(*sprite), bar)) << icon->Path();
+        }
+      }
+    }
+    return !HasFailure();
+  });
+  EXPECT_GT(seen, 0) << "the battle brought no buff to look at";
+}
+
 }  // namespace
 }  // namespace kestrom::testing
