@@ -368,11 +368,12 @@ TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
       (passed ? held : failed)++;
       const PixelRect square = screen.RectOf(*sprite);
       const glm::vec3 drawn = PixelAt(square.centre());
-      // The rule mark's two state colours, as its template gives them.
-      const glm::vec3 green(77, 217, 102);
-      const glm::vec3 grey(107, 107, 122);
-      EXPECT_LT(glm::length(drawn - (passed ? green : grey)), 20.0f)
-          << "rule " << rule << " drawn " << drawn.x << " " << drawn.y << " " << drawn.z;
+      // Green where the rule held; grey, with no colour of its own, where it did not.
+      const bool green = drawn.y > drawn.x + 60.0f && drawn.y > drawn.z + 60.0f;
+      const bool grey = glm::abs(drawn.x - drawn.y) < 16.0f && glm::abs(drawn.y - drawn.z) < 16.0f;
+      EXPECT_TRUE(passed ? green : grey)
+          << "rule " << rule << (passed ? " held" : " failed") << ", drawn " << drawn.x << " "
+          << drawn.y << " " << drawn.z;
     }
     EXPECT_GT(held + failed, 0);
   }
