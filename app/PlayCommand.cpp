@@ -203,9 +203,15 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options, const std::string&
   CLI::App* play = app.add_subcommand(
       "play",
       "log in to the game server and fight the day's enemy (the password is read from "
-      "the credential store or standard input)");
-  play->add_option("--name", options.name, "the account's name (registered on first use)")
-      ->required();
+      "the credential store or standard input); with --window, play the whole game in a window");
+  play->add_option("--name", options.name,
+                   "the account's name (registered on first use; required without --window)");
+  play->add_flag("--window", options.window,
+                 "play the game in a window from its loading scene: the login and registration "
+                 "forms, the menu and every screen (needs a display)");
+  play->add_option("--ui-state", options.uiState,
+                   "with --window: a file kept up to date with the shown labels and buttons and "
+                   "their window rectangles, for a driver that plays through the window");
   play->add_option("--server", options.server,
                    "HOST:PORT of the game server (default: the setting \"LocalServer\")");
   play->add_option("--server-key", options.serverKey,
@@ -216,7 +222,39 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options, const std::string&
   return *play;
 }
 
+std::optional<ServerEndpoints> PlayEndpoints(const PlayOptions& options, int* status) {
+  engine::store::SettingsStore settings;
+  // A key given on the command line is the one pinned: the key file is not looked for.
+  ServerEndpoints endpoints = ReadServerEndpoints(
+      settings, options.serverKey.empty()
+                    ? std::optional<std::filesystem::path>(DefaultLocalServerKeyFile())
+                    : std::nullopt);
+  if (!options.server.empty()) {
+    endpoints.local = engine::link::Endpoint::Parse(options.server);
+    if (!endpoints.local) {
+      *status = Fail(kPlayBadInput, "--server is not HOST:PORT");
+      return std::nullopt;
+    }
+  }
+  if (!options.serverKey.empty()) {
+    std::string why;
+    endpoints.localKey = ReadServerKey(options.serverKey, &why);
+    if (!endpoints.localKey) {
+      *status = Fail(kPlayBadInput, why);
+      return std::nullopt;
+    }
+  }
+  if (!endpoints.local || !endpoints.localKey) {
+    *status = Fail(kPlayNoServer, "no game server is set (give --server and --server-key)");
+    return std::nullopt;
+  }
+  return endpoints;
+}
+
 int RunPlay(const PlayOptions& options, const std::string& builtInData) {
+  if (options.window) return RunWindowedPlay(options, builtInData);
+  if (!options.uiState.empty()) return Fail(kPlayBadInput, "--ui-state needs --window");
+  if (options.name.empty()) return Fail(kPlayBadInput, "--name is required without --window");
   const std::filesystem::path data = ChooseDataFolder(options.data, builtInData);
   if (const std::string problem = DataFolderProblem(data); !problem.empty()) {
     return Fail(kPlayBadInput, problem);
@@ -227,27 +265,12 @@ int RunPlay(const PlayOptions& options, const std::string& builtInData) {
                 fmt::format("--name holds 1 to {} characters; \"{}\" has {}",
                             UIRegisterPanel::kMaxNameLength, options.name, nameLength));
   }
-  engine::store::SettingsStore settings;
-  // A key given on the command line is the one pinned: the key file is not looked for.
-  ServerEndpoints endpoints = ReadServerEndpoints(
-      settings, options.serverKey.empty()
-                    ? std::optional<std::filesystem::path>(DefaultLocalServerKeyFile())
-                    : std::nullopt);
-  if (!options.server.empty()) {
-    endpoints.local = engine::link::Endpoint::Parse(options.server);
-    if (!endpoints.local) return Fail(kPlayBadInput, "--server is not HOST:PORT");
-  }
-  if (!options.serverKey.empty()) {
-    std::string why;
-    endpoints.localKey = ReadServerKey(options.serverKey, &why);
-    if (!endpoints.localKey) return Fail(kPlayBadInput, why);
-  }
-  if (!endpoints.local || !endpoints.localKey) {
-    return Fail(kPlayNoServer, "no game server is set (give --server and --server-key)");
-  }
-  const std::string where = endpoints.local->ToString();
+  int status = kPlayDone;
+  std::optional<ServerEndpoints> endpoints = PlayEndpoints(options, &status);
+  if (!endpoints) return status;
+  const std::string where = endpoints->local->ToString();
 
-  PlaySession session(data, std::move(endpoints), options.seed);
+  PlaySession session(data, std::move(*endpoints), options.seed);
   if (!session.ready()) return Fail(kPlayBadInput, "the main scene did not load");
   if (!session.Wait([&] { return session.Connected(); }, kConnectWait)) {
     return Fail(kPlayNoServer, fmt::format("no game server answers at {} with that key", where));

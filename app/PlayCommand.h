@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "game/net/ServerLink.h"
 
 namespace CLI {
 class App;
@@ -15,6 +18,8 @@ struct PlayOptions {
   std::string serverKey;  // the server's key pair file or a file of its public key in hex
   std::string data;       // --data; empty when not given
   std::uint64_t seed = 1;
+  bool window = false;  // the whole game in a window instead of one headless battle
+  std::string uiState;  // --ui-state: where a window game writes its shown UI for a driver
 };
 
 // Exit statuses of `kestrom play`.
@@ -29,5 +34,14 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options, const std::string&
 // day's enemy headless through the real flow, sends the win and prints the verdict, the reward
 // and the money. Status 4 when no server answers, its key is refused or the login is refused.
 int RunPlay(const PlayOptions& options, const std::string& builtInData);
+
+// The server the options and the settings name, with the key to pin; none, with the status and
+// the reason on standard error, when they name no usable one.
+std::optional<ServerEndpoints> PlayEndpoints(const PlayOptions& options, int* status);
+
+// `kestrom play --window`: the game from its loading scene in a window, the player going through
+// its own forms and screens. Status 0 when the window closes or the game quits, 2 for a bad
+// option or data folder or no display, 4 when no server is set.
+int RunWindowedPlay(const PlayOptions& options, const std::string& builtInData);
 
 }  // namespace kestrom

@@ -26,35 +26,47 @@ std::filesystem::path FindModule() {
 
 // The module stays loaded for the life of the process: the window's libraries (the GL driver
 // above all) keep state until exit.
-OpenDrawnBattleFunction LoadModule(std::string* why) {
-  static OpenDrawnBattleFunction entry = nullptr;
+void* LoadModule(std::filesystem::path* loaded, std::string* why) {
+  static void* module = nullptr;
+  static std::filesystem::path file;
   static std::string failure;
-  if (entry == nullptr && failure.empty()) {
-    const std::filesystem::path file = FindModule();
-    void* module = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr && failure.empty()) {
+    file = FindModule();
+    module = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (file.empty()) {
       failure = fmt::format("the window module {} is not installed beside the program",
                             kWindowModuleFile);
     } else if (module == nullptr) {
       failure = fmt::format("the window module {} cannot be loaded: {}", file.string(), dlerror());
-    } else {
-      entry = reinterpret_cast<OpenDrawnBattleFunction>(dlsym(module, kOpenDrawnBattleName));
-      if (entry == nullptr) {
-        failure =
-            fmt::format("the window module {} has no {}", file.string(), kOpenDrawnBattleName);
-      }
     }
   }
-  if (entry == nullptr) *why = failure;
+  if (module == nullptr) *why = failure;
+  *loaded = file;
+  return module;
+}
+
+template <typename Function>
+Function EntryPoint(const char* name, std::string* why) {
+  std::filesystem::path file;
+  void* module = LoadModule(&file, why);
+  if (module == nullptr) return nullptr;
+  auto entry = reinterpret_cast<Function>(dlsym(module, name));
+  if (entry == nullptr) *why = fmt::format("the window module {} has no {}", file.string(), name);
   return entry;
 }
 
 }  // namespace
 
 std::unique_ptr<DrawnBattle> OpenDrawnBattle(const BattleOptions& options, std::string* why) {
-  const OpenDrawnBattleFunction open = LoadModule(why);
+  const auto open = EntryPoint<OpenDrawnBattleFunction>(kOpenDrawnBattleName, why);
   if (open == nullptr) return nullptr;
   return open(options, why);
+}
+
+std::unique_ptr<DrawnGame> OpenDrawnGame(std::string* why) {
+  const auto open = EntryPoint<OpenDrawnGameFunction>(kOpenDrawnGameName, why);
+  if (open == nullptr) return nullptr;
+  return open(why);
 }
 
 }  // namespace kestrom

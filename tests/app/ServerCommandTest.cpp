@@ -227,7 +227,8 @@ struct Played {
 };
 Played Play(const fs::path& home, const std::string& arguments) {
   const std::string command = fmt::format(
-      "printf 'pw\\n' | env -u DBUS_SESSION_BUS_ADDRESS HOME={0} XDG_CONFIG_HOME={0}/config "
+      "printf 'pw\\n' | env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u WAYLAND_DISPLAY HOME={0} "
+      "XDG_CONFIG_HOME={0}/config "
       "XDG_DATA_HOME={0}/data {1} play {2} 2>&1",
       home.string(), KESTROM_BIN, arguments);
   Played run;
@@ -284,6 +285,33 @@ TEST_F(ServerCommandTest, PlayRefusesATooLongNameBeforeDialling) {
   EXPECT_NE(played.out.find("--name holds 1 to 7 characters; \"eightchr\" has 8"),
             std::string::npos)
       << played.out;
+}
+
+// What the play command refuses before it opens anything: the headless play needs a name, the
+// window's state file needs the window, and the window game asks for the name in its own form.
+// Without a display the window cannot open.
+TEST_F(ServerCommandTest, PlayRefusesOptionsThatDoNotGoTogether) {
+  const struct {
+    const char* arguments;
+    const char* says;
+  } cases[] = {
+      {"--server 127.0.0.1:9 --server-key none", "--name is required without --window"},
+      {"--name pilot --ui-state x.json --server 127.0.0.1:9 --server-key none",
+       "--ui-state needs --window"},
+      {"--window --name pilot --server 127.0.0.1:9 --server-key none", "the login form asks"},
+      {"--window --server 127.0.0.1:9 --server-key /nonexistent", "holds neither"},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(folder, c.arguments);
+    EXPECT_EQ(played.status, 2) << c.arguments << "\n" << played.out;
+    EXPECT_NE(played.out.find(c.says), std::string::npos) << c.arguments << "\n" << played.out;
+  }
+  const fs::path key = folder / "server.pub";
+  std::ofstream(key) << std::string(64, 'a') << "\n";
+  const Played windowless =
+      Play(folder, fmt::format("--window --server 127.0.0.1:9 --server-key {}", key.string()));
+  EXPECT_EQ(windowless.status, 2) << windowless.out;
+  EXPECT_NE(windowless.out.find("no display"), std::string::npos) << windowless.out;
 }
 
 // The server is stopped while it checks the login: the player is told the login went

@@ -1,0 +1,104 @@
+#include "app/WindowedGame.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/window/UIInputFeed.h"
+#include "engine/window/UIScreen.h"
+#include "engine/window/UIStateFile.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowDevice.h"
+#include "engine/window/WorldView.h"
+#include "game/battle/CameraAdapter.h"
+
+namespace kestrom {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// The game steps the same 20 ms frames the headless game does, one per wall-clock slot, so
+// counts and clocks run as they do there and a slow frame is never merged into the next.
+constexpr double kFrame = 0.02;
+constexpr auto kFrameWall =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+// The outside driver reads the UI's state this often; writing it every frame would cost more
+// than it shows.
+constexpr int kStateEveryFrames = 5;
+
+}  // namespace
+
+WindowedGame::WindowedGame(std::unique_ptr<engine::window::Window> window)
+    : window_(std::move(window)) {}
+
+WindowedGame::~WindowedGame() = default;
+
+std::unique_ptr<DrawnGame> WindowedGame::Open(std::string* why) {
+  engine::window::WindowOptions options;
+  std::unique_ptr<engine::window::Window> window = engine::window::Window::Open(options, why);
+  if (!window) return nullptr;
+  return std::make_unique<WindowedGame>(std::move(window));
+}
+
+void WindowedGame::AddDevice(engine::World& world) {
+  world.AddServiceAs<engine::Device, engine::window::WindowDevice>(*window_);
+}
+
+int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std::string* why) {
+  engine::window::Window& window = *window_;
+  auto* device = dynamic_cast<engine::window::WindowDevice*>(world.GetService<engine::Device>());
+  auto view = engine::window::WorldView::Create(options.dataDir / "ui", why);
+  if (!view) return -1;
+  engine::window::UIInputFeed feed;
+  // The loading scene has no screen adaptation: there the UI fills the window at the reference
+  // width; the game scene's adaptation publishes its own factor.
+  bool adapted = false;
+  const auto screen = [&] {
+    adapted = adapted || world.FindComponent<CameraAdapter>() != nullptr;
+    if (adapted) {
+      return engine::window::UIScreen{window.size(), CameraAdapter::mUIScale()};
+    }
+    return engine::window::UIScreen::ForViewport(window.size());
+  };
+
+  bool stateFailed = false;
+  Clock::time_point nextFrame = Clock::now();
+  for (long long frame = 0;; ++frame) {
+    const engine::window::WindowInput input = window.Poll();
+    // Closing the window and the game's own quit (which posts the same close) end it alike.
+    if (input.quit) return 0;
+    if (device) device->Deliver(input);
+    feed.Deliver(world, input, screen());
+    world.Frame(kFrame);
+    if (options.exitRequested) {
+      if (const std::optional<int> status = options.exitRequested()) return *status;
+    }
+    window.BeginFrame();
+    view->Draw(world, screen());
+    window.Present();
+    if (!options.uiStateFile.empty() && frame % kStateEveryFrames == 0 && !stateFailed &&
+        !engine::window::WriteUIStateFile(world, screen(), options.uiStateFile)) {
+      stateFailed = true;
+      engine::LogError("kestrom play: cannot write the UI state to {}",
+                       options.uiStateFile.string());
+    }
+    nextFrame += kFrameWall;
+    const Clock::time_point now = Clock::now();
+    if (nextFrame > now) {
+      std::this_thread::sleep_until(nextFrame);
+    } else {
+      nextFrame = now;
+    }
+  }
+}
+
+}  // namespace kestrom
+
+// The entry point `kestrom play --window` looks up when it loads this module.
+extern "C" __attribute__((visibility("default"))) std::unique_ptr<kestrom::DrawnGame>
+KestromOpenDrawnGame(std::string* why) {
+  return kestrom::WindowedGame::Open(why);
+}

@@ -1,0 +1,75 @@
+#include "engine/window/UIStateFile.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/UICollider.h"
+#include "engine/ui/UIHitTest.h"
+#include "engine/ui/UILabel.h"
+#include "engine/window/UIScreen.h"
+
+namespace engine::window {
+
+namespace {
+
+nlohmann::json Rect(const PixelRect& rect) {
+  return nlohmann::json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y});
+}
+
+void Collect(const World& world, const UIScreen& screen, const Object& object,
+             const std::string& path, nlohmann::json& out) {
+  if (!object.activeInHierarchy()) return;
+  const auto* label = object.GetComponent<ui::UILabel>();
+  PixelRect touch;
+  const bool touchable = screen.ColliderRect(object, touch);
+  if ((label && label->enabled()) || touchable) {
+    nlohmann::json entry{{"path", path}};
+    if (label && label->enabled()) {
+      entry["text"] = label->text();
+      entry["rect"] = Rect(screen.RectOf(*label));
+    }
+    if (touchable) {
+      const auto* collider = object.GetComponent<ui::UICollider>();
+      entry["touch"] = Rect(touch);
+      entry["on"] = collider && collider->enabled();
+      const Object* top = ui::UIHitTest::TopAt(world, screen.ToUnits(touch.centre()));
+      entry["top"] = top == &object;
+    }
+    out.push_back(std::move(entry));
+  }
+  for (const Object* child : object.children()) {
+    if (child) Collect(world, screen, *child, path + "/" + child->name(), out);
+  }
+}
+
+}  // namespace
+
+bool WriteUIStateFile(const World& world, const UIScreen& screen,
+                      const std::filesystem::path& file) {
+  nlohmann::json widgets = nlohmann::json::array();
+  if (const Object* root = FindUIRoot(world)) {
+    for (const Object* child : root->children()) {
+      if (child) Collect(world, screen, *child, child->name(), widgets);
+    }
+  }
+  const nlohmann::json state{{"viewport", {screen.viewport.x, screen.viewport.y}},
+                             {"time", world.time().now()},
+                             {"widgets", std::move(widgets)}};
+  std::filesystem::path temporary = file;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << state.dump();
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  return !error;
+}
+
+}  // namespace engine::window

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace engine::window {
+
+struct UIScreen;
+
+// Writes what the UI shows, for a driver outside the process that acts through the window as a
+// player does: every shown label and touchable object under "UI Root" with its rectangle in
+// window pixels (the same mapping the drawing and the input use), the label's drawn text (a
+// password input's label holds its mask, never the value) and whether a click at the
+// rectangle's centre would reach it. It only reads the world. The file is replaced whole
+// (written beside it, then renamed), so a reader never sees half of it. False when it cannot be
+// written.
+bool WriteUIStateFile(const World& world, const UIScreen& screen,
+                      const std::filesystem::path& file);
+
+}  // namespace engine::window
