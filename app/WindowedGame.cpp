@@ -25,9 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 0.02;
 constexpr auto kFrameWall =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-// The outside driver reads the UI's state this often; writing it every frame would cost more
-// than it shows.
-constexpr int kStateEveryFrames = 5;
 
 }  // namespace
 
@@ -65,8 +62,9 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
   };
 
   bool stateFailed = false;
+  std::string lastState;
   Clock::time_point nextFrame = Clock::now();
-  for (long long frame = 0;; ++frame) {
+  for (;;) {
     const engine::window::WindowInput input = window.Poll();
     // Closing the window and the game's own quit (which posts the same close) end it alike.
     if (input.quit) return 0;
@@ -79,11 +77,17 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
     window.BeginFrame();
     view->Draw(world, screen());
     window.Present();
-    if (!options.uiStateFile.empty() && frame % kStateEveryFrames == 0 && !stateFailed &&
-        !engine::window::WriteUIStateFile(world, screen(), options.uiStateFile)) {
-      stateFailed = true;
-      engine::LogError("kestrom play: cannot write the UI state to {}",
-                       options.uiStateFile.string());
+    // Written only when it changed: a shown state lasts at least a frame for the reader.
+    if (!options.uiStateFile.empty() && !stateFailed) {
+      std::string state = engine::window::DescribeShownUI(world, screen());
+      if (state != lastState) {
+        stateFailed = !engine::window::ReplaceFile(options.uiStateFile, state);
+        if (stateFailed) {
+          engine::LogError("kestrom play: cannot write the UI state to {}",
+                           options.uiStateFile.string());
+        }
+        lastState = std::move(state);
+      }
     }
     nextFrame += kFrameWall;
     const Clock::time_point now = Clock::now();

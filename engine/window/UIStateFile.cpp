@@ -29,7 +29,7 @@ void Collect(const World& world, const UIScreen& screen, const Object& object,
   if ((label && label->enabled()) || touchable) {
     nlohmann::json entry{{"path", path}};
     if (label && label->enabled()) {
-      entry["text"] = label->text();
+      entry["text"] = label->shownText();
       entry["rect"] = Rect(screen.RectOf(*label));
     }
     if (touchable) {
@@ -48,8 +48,7 @@ void Collect(const World& world, const UIScreen& screen, const Object& object,
 
 }  // namespace
 
-bool WriteUIStateFile(const World& world, const UIScreen& screen,
-                      const std::filesystem::path& file) {
+std::string DescribeShownUI(const World& world, const UIScreen& screen) {
   nlohmann::json widgets = nlohmann::json::array();
   if (const Object* root = FindUIRoot(world)) {
     for (const Object* child : root->children()) {
@@ -57,14 +56,17 @@ bool WriteUIStateFile(const World& world, const UIScreen& screen,
     }
   }
   const nlohmann::json state{{"viewport", {screen.viewport.x, screen.viewport.y}},
-                             {"time", world.time().now()},
                              {"widgets", std::move(widgets)}};
+  return state.dump();
+}
+
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::path temporary = file;
   temporary += ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << state.dump();
+    out << text;
     if (!out.flush()) return false;
   }
   std::error_code error;

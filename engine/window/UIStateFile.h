@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 class World;
@@ -10,14 +11,15 @@ namespace engine::window {
 
 struct UIScreen;
 
-// Writes what the UI shows, for a driver outside the process that acts through the window as a
+// What the UI shows, for a driver outside the process that acts through the window as a
 // player does: every shown label and touchable object under "UI Root" with its rectangle in
 // window pixels (the same mapping the drawing and the input use), the label's drawn text (a
 // password input's label holds its mask, never the value) and whether a click at the
-// rectangle's centre would reach it. It only reads the world. The file is replaced whole
-// (written beside it, then renamed), so a reader never sees half of it. False when it cannot be
-// written.
-bool WriteUIStateFile(const World& world, const UIScreen& screen,
-                      const std::filesystem::path& file);
+// rectangle's centre would reach it, as one JSON text. It only reads the world.
+std::string DescribeShownUI(const World& world, const UIScreen& screen);
+
+// Replaces the file whole (written beside it, then renamed), so a reader never sees half of it.
+// False when it cannot be written.
+bool ReplaceFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace engine::window

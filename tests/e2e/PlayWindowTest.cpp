@@ -1,0 +1,366 @@
+// The game played as a person plays it: `kestrom play --window` against a `kestrom-server` of its
+// own, driven only by X input events at the pixel centres the window reports for its widgets,
+// checked on screen (the window's pixels), in the state the window shows, in the settings file
+// and in the server's database.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "UIState.h"
+#include "XSession.h"
+
+namespace kestrom::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
+// Seven code points, three of them Chinese: the name limit counts characters, not bytes.
+constexpr const char* kName = "机器人Ace1";
+// Typed through the window only; never on a command line.
+constexpr const char* kPassword = "e2e-secret-7";
+
+bool HasCjk(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c >= 0xE3 && c <= 0xE9) return true;  // lead bytes of the CJK blocks
+  }
+  return false;
+}
+
+// Distinct colours in a region, counted coarsely: a blank or flat frame has one or two.
+std::size_t ColourCount(const Picture& picture, int x0, int y0, int x1, int y1) {
+  std::set<std::uint32_t> colours;
+  for (int y = std::max(0, y0); y < std::min(picture.height, y1); y += 2) {
+    for (int x = std::max(0, x0); x < std::min(picture.width, x1); x += 2) {
+      const std::uint8_t* p = picture.At(x, y);
+      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  }
+  return colours.size();
+}
+
+// Pixels of a label's rectangle that stand out from its most common colour: glyphs drawn.
+int InkIn(const Picture& picture, const std::array<float, 4>& rect) {
+  std::map<std::uint32_t, int> counts;
+  const int x0 = std::max(0, static_cast<int>(rect[0])),
+            y0 = std::max(0, static_cast<int>(rect[1]));
+  const int x1 = std::min(picture.width, static_cast<int>(rect[2]));
+  const int y1 = std::min(picture.height, static_cast<int>(rect[3]));
+  const auto key = [&](int x, int y) {
+    const std::uint8_t* p = picture.At(x, y);
+    return static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+  };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ++counts[key(x, y)];
+  if (counts.empty()) return 0;
+  std::uint32_t common = 0;
+  int most = -1;
+  for (const auto& [colour, n] : counts) {
+    if (n > most) most = n, common = colour;
+  }
+  int ink = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t c = key(x, y);
+      const int d =
+          std::abs(static_cast<int>(c >> 16) - static_cast<int>(common >> 16)) +
+          std::abs(static_cast<int>((c >> 8) & 255) - static_cast<int>((common >> 8) & 255)) +
+          std::abs(static_cast<int>(c & 255) - static_cast<int>(common & 255));
+      ink += d > 90;
+    }
+  }
+  return ink;
+}
+
+class PlayWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x.open()) GTEST_SKIP() << "no X display (run under scripts/with-display)";
+    const char* keyring = std::getenv("KESTROM_KEYRING");
+    if (!keyring || std::string(keyring) != "real") {
+      GTEST_SKIP() << "no throwaway keyring (run under scripts/with-keyring): the remembered "
+                      "password needs one";
+    }
+    char folder[] = "/tmp/kestrom-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    scratch = folder;
+    fs::create_directories(scratch / "config");
+    StartServer();
+  }
+
+  void TearDown() override {
+    client.reset();
+    server.reset();
+    if (scratch.empty()) return;
+    if (HasFailure()) {
+      // The last screenshot and both logs stay for whoever reads the failure.
+      std::printf("kept the last screenshot and both logs in %s\n", scratch.c_str());
+    } else {
+      fs::remove_all(scratch);
+    }
+  }
+
+  void StartServer() {
+    server = std::make_unique<ChildProcess>(
+        KESTROM_SERVER_BIN,
+        std::vector<std::string>{"--port", "0", "--database", (scratch / "server.sqlite").string(),
+                                 "--key", (scratch / "server.key").string()},
+        std::map<std::string, std::string>{},
+        scratch / ("server-" + std::to_string(++serverStarts) + ".log"));
+    const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
+    ASSERT_TRUE(Until(
+        [&] {
+          std::smatch found;
+          const std::string log = server->Log();
+          if (!std::regex_search(log, found, listening)) return false;
+          port = std::stoi(found[1]);
+          return true;
+        },
+        seconds(20)))
+        << server->Log();
+  }
+
+  // The client with its real window, the user's stores in the throwaway HOME.
+  void StartClient() {
+    fs::remove(scratch / "ui.json");
+    client.reset();
+    client = std::make_unique<ChildProcess>(
+        KESTROM_BIN,
+        std::vector<std::string>{
+            "play", "--window", "--server", "127.0.0.1:" + std::to_string(port), "--server-key",
+            (scratch / "server.key").string(), "--ui-state", (scratch / "ui.json").string()},
+        std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (scratch / "config").string()}},
+        scratch / ("client-" + std::to_string(++clientStarts) + ".log"));
+    window = 0;
+    ASSERT_TRUE(Until([&] { return (window = x.FindWindowOf(client->pid())) != 0; }, seconds(20)))
+        << client->Log();
+  }
+
+  // Polls until `done`; a safety net against a hang, not a timing check.
+  static bool Until(const std::function<bool()>& done, Clock::duration limit) {
+    const auto giveUp = Clock::now() + limit;
+    while (!done()) {
+      if (Clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+    return true;
+  }
+
+  UIState State() const { return UIState::Read(scratch / "ui.json"); }
+
+  bool UntilShown(const std::string& path, Clock::duration limit = seconds(20)) {
+    return Until([&] { return State().Shown(path); }, limit);
+  }
+
+  // A click where the player would click: the centre of the target's drawn rectangle, once a
+  // click there reaches it.
+  bool ClickOn(const std::string& path) {
+    ShownWidget target;
+    const bool reachable = Until(
+        [&] {
+          const UIState state = State();
+          const ShownWidget* found = state.Find(path);
+          if (!found || !found->touch || !found->on || !found->top) return false;
+          target = *found;
+          return true;
+        },
+        seconds(20));
+    if (!reachable) {
+      ADD_FAILURE() << "cannot click " << path << ": not shown, not on or covered";
+      return false;
+    }
+    x.Click(window, target.CentreX(), target.CentreY());
+    return true;
+  }
+
+  bool TypeInto(const std::string& path, const std::string& text) {
+    return ClickOn(path) && x.Type(text);
+  }
+
+  // The window's pixels as the X server shows them, kept as the step's screenshot (and as the
+  // last one); a blank frame fails the step.
+  Picture Shot(const std::string& step) {
+    Picture picture = x.Grab(window);
+    EXPECT_EQ(picture.width, 1280) << step;
+    EXPECT_EQ(picture.height, 720) << step;
+    if (picture.width == 0) return picture;
+    picture.WritePng((scratch / (step + ".png")).string());
+    picture.WritePng((scratch / "last.png").string());
+    if (const char* shots = std::getenv("KESTROM_E2E_SHOTS")) {
+      fs::create_directories(shots);
+      picture.WritePng((fs::path(shots) / (step + ".png")).string());
+    }
+    EXPECT_GT(ColourCount(picture, 0, 0, picture.width, picture.height), 8u)
+        << step << ": a blank frame";
+    return picture;
+  }
+
+  // The label's glyphs are drawn: its rectangle holds ink.
+  void ExpectGlyphs(const Picture& picture, const UIState& state, const std::string& path) {
+    const ShownWidget* label = state.Find(path);
+    ASSERT_TRUE(label && label->rect && label->text) << path << " shows no label";
+    EXPECT_GT(InkIn(picture, *label->rect), 20)
+        << path << " (\"" << *label->text << "\") draws no glyphs";
+  }
+
+  long long CountRows(const std::string& sql, const std::string& value) {
+    sqlite3* db = nullptr;
+    long long count = -1;
+    const std::string uri = "file:" + (scratch / "server.sqlite").string() + "?mode=ro";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_stmt* statement = nullptr;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int64(statement, 0);
+      }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+  }
+
+  std::optional<long long> Setting(const std::string& key) const {
+    std::ifstream in(scratch / "config/kestrom/settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.is_object() || !settings.contains(key) || !settings[key].is_number_integer()) {
+      return std::nullopt;
+    }
+    return settings[key].get<long long>();
+  }
+
+  XSession x;
+  fs::path scratch;
+  int port = 0;
+  int serverStarts = 0;
+  int clientStarts = 0;
+  std::unique_ptr<ChildProcess> server;
+  std::unique_ptr<ChildProcess> client;
+  unsigned long window = 0;
+};
+
+TEST_F(PlayWindowTest, AFirstRunChoosesEnglishRegistersAChineseNameLogsInQuitsAndIsRemembered) {
+  StartClient();
+
+  // The loading bar counts to 100 % and the game scene opens at the first run's chooser.
+  int highest = -1;
+  bool climbed = true;
+  ASSERT_TRUE(Until(
+      [&] {
+        const UIState state = State();
+        const std::string percent = state.Text("Percent");
+        if (!percent.empty() && percent.back() == '%') {
+          const int now = std::atoi(percent.c_str());
+          climbed = climbed && now >= highest;
+          highest = std::max(highest, now);
+        }
+        return state.Shown("UI_Language/English");
+      },
+      seconds(30)))
+      << client->Log();
+  EXPECT_EQ(highest, 100);
+  EXPECT_TRUE(climbed);
+  {
+    const UIState chooser = State();
+    EXPECT_TRUE(HasCjk(chooser.Text("UI_Language/Title"))) << "a first run starts in Chinese";
+    const Picture picture = Shot("1-chooser");
+    ExpectGlyphs(picture, chooser, "UI_Language/Title");
+  }
+  ASSERT_TRUE(ClickOn("UI_Language/English"));
+  ASSERT_TRUE(Until([&] { return !HasCjk(State().Text("UI_Language/Title")); }, seconds(10)))
+      << "the chooser's own labels switch to English";
+  ASSERT_TRUE(ClickOn("UI_Language/Confirm"));
+  ASSERT_TRUE(Until([&] { return !State().Shown("UI_Language/Confirm"); }, seconds(10)));
+  EXPECT_EQ(Setting("Language"), 2);
+  Shot("1-login");
+
+  // Registration of a name with Chinese characters, then its login: the menu.
+  ASSERT_TRUE(ClickOn("UI_login/Register"));
+  ASSERT_TRUE(TypeInto("UI_register/Username", kName));
+  ASSERT_TRUE(TypeInto("UI_register/Password", kPassword));
+  ASSERT_TRUE(TypeInto("UI_register/PasswordCheck", kPassword));
+  {
+    const UIState form = State();
+    EXPECT_EQ(form.Text("UI_register/Username"), kName) << "typed by keys through X";
+    EXPECT_EQ(form.Text("UI_register/Password").find(kPassword), std::string::npos)
+        << "a password is drawn masked";
+    Shot("2-register");
+  }
+  ASSERT_TRUE(ClickOn("UI_register/Register"));
+  ASSERT_TRUE(UntilShown("UI_login/Login")) << client->Log();
+  if (State().Text("UI_login/Username").empty()) {
+    ASSERT_TRUE(TypeInto("UI_login/Username", kName));
+  }
+  if (State().Text("UI_login/Password").empty()) {
+    ASSERT_TRUE(TypeInto("UI_login/Password", kPassword));
+  }
+  ASSERT_TRUE(ClickOn("UI_login/Login"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
+  {
+    // A new account of the shipped server data starts in the tutorial: the menu shows the
+    // battle button and chapter 1's comment over it; the garage buttons and the day's countdown
+    // wait until it is done.
+    // The comment types itself out.
+    ASSERT_TRUE(Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; },
+                      seconds(20)));
+    const UIState menu = State();
+    for (const char* button : {"UI_main_menu/GameStart", "UI_main_menu/Quit"}) {
+      EXPECT_TRUE(menu.Shown(button)) << button;
+    }
+    EXPECT_FALSE(HasCjk(menu.Text("UI_main_menu/Quit/Label"))) << "the labels are English";
+    EXPECT_FALSE(menu.Text("UI_Tutorial/Comment/Text").empty());
+    const Picture picture = Shot("2-menu");
+    ExpectGlyphs(picture, menu, "UI_main_menu/Quit/Label");
+    ExpectGlyphs(picture, menu, "UI_Tutorial/Comment/Text");
+  }
+
+  // The quit button closes the window with status 0.
+  ASSERT_TRUE(ClickOn("UI_main_menu/Quit"));
+  EXPECT_EQ(client->WaitExit(seconds(20)), 0) << client->Log();
+
+  // The server holds its database file alone while it runs: stopped by its PID, it shows what
+  // it stored, and a restart serves the same accounts.
+  server->Stop();
+  EXPECT_EQ(server->WaitExit(seconds(1)), 0) << server->Log();
+  EXPECT_EQ(CountRows("SELECT COUNT(*) FROM users WHERE username = ?1", kName), 1);
+  EXPECT_EQ(
+      CountRows("SELECT COUNT(*) FROM users WHERE password_hash LIKE '%' || ?1 || '%'", kPassword),
+      0)
+      << "only a hash of the password is stored";
+  StartServer();
+
+  // A second start remembers the name and the password (shown masked) and asks no language.
+  StartClient();
+  ASSERT_TRUE(UntilShown("UI_login/Login", seconds(30))) << client->Log();
+  ASSERT_TRUE(Until([&] { return !State().Text("UI_login/Password").empty(); }, seconds(10)));
+  const UIState second = State();
+  EXPECT_FALSE(second.Shown("UI_Language") || second.AnyUnder("UI_Language"))
+      << "the language is chosen already";
+  EXPECT_EQ(second.Text("UI_login/Username"), kName);
+  const std::string mask = second.Text("UI_login/Password");
+  EXPECT_EQ(mask.find(kPassword), std::string::npos);
+  EXPECT_EQ(mask, std::string(std::strlen(kPassword), '*'));
+  const Picture picture = Shot("7-second-start");
+  ExpectGlyphs(picture, second, "UI_login/Username");
+  EXPECT_EQ(client->Log().find(kPassword), std::string::npos) << "the password is never logged";
+  EXPECT_EQ(server->Log().find(kPassword), std::string::npos) << "the password is never logged";
+}
+
+}  // namespace
+}  // namespace kestrom::e2e
