@@ -116,11 +116,14 @@ class PlayWindowTest : public ::testing::Test {
     }
   }
 
-  void StartServer() {
+  // On a free port, or on `fixedPort` (a restart that the client's endpoint still names).
+  void StartServer(int fixedPort = 0) {
+    server.reset();
     server = std::make_unique<ChildProcess>(
         KESTROM_SERVER_BIN,
-        std::vector<std::string>{"--port", "0", "--database", (scratch / "server.sqlite").string(),
-                                 "--key", (scratch / "server.key").string()},
+        std::vector<std::string>{"--port", std::to_string(fixedPort), "--database",
+                                 (scratch / "server.sqlite").string(), "--key",
+                                 (scratch / "server.key").string()},
         std::map<std::string, std::string>{},
         scratch / ("server-" + std::to_string(++serverStarts) + ".log"));
     const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
@@ -255,7 +258,8 @@ class PlayWindowTest : public ::testing::Test {
   unsigned long window = 0;
 };
 
-TEST_F(PlayWindowTest, AFirstRunChoosesEnglishRegistersAChineseNameLogsInQuitsAndIsRemembered) {
+TEST_F(PlayWindowTest,
+       AFirstRunChoosesEnglishRegistersLogsInQuitsIsRememberedAndOutlivesALostServer) {
   StartClient();
 
   // The loading bar counts to 100 % and the game scene opens at the first run's chooser.
@@ -317,8 +321,8 @@ TEST_F(PlayWindowTest, AFirstRunChoosesEnglishRegistersAChineseNameLogsInQuitsAn
     // battle button and chapter 1's comment over it; the garage buttons and the day's countdown
     // wait until it is done.
     // The comment types itself out.
-    ASSERT_TRUE(Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; },
-                      seconds(20)));
+    ASSERT_TRUE(
+        Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; }, seconds(20)));
     const UIState menu = State();
     for (const char* button : {"UI_main_menu/GameStart", "UI_main_menu/Quit"}) {
       EXPECT_TRUE(menu.Shown(button)) << button;
@@ -358,8 +362,39 @@ TEST_F(PlayWindowTest, AFirstRunChoosesEnglishRegistersAChineseNameLogsInQuitsAn
   EXPECT_EQ(mask, std::string(std::strlen(kPassword), '*'));
   const Picture picture = Shot("7-second-start");
   ExpectGlyphs(picture, second, "UI_login/Username");
-  EXPECT_EQ(client->Log().find(kPassword), std::string::npos) << "the password is never logged";
-  EXPECT_EQ(server->Log().find(kPassword), std::string::npos) << "the password is never logged";
+
+  // A lost server: stopped by its PID, the next request (the remembered login; a new account's
+  // menu sends none until the tutorial battle ends) goes unanswered, and the response watchdog
+  // opens the reconnect screen after its 20 s.
+  const int servedPort = port;
+  server->Stop();
+  ASSERT_TRUE(ClickOn("UI_login/Login"));
+  ASSERT_TRUE(UntilShown("UI_Reconnect/Reconnect", seconds(40))) << client->Log();
+  {
+    const UIState lost = State();
+    const Picture picture = Shot("8-reconnect");
+    ExpectGlyphs(picture, lost, "UI_Reconnect/Text");
+  }
+  // After a restart on the same port, the reconnect button and a new login resume.
+  StartServer(servedPort);
+  ASSERT_TRUE(ClickOn("UI_Reconnect/Reconnect"));
+  ASSERT_TRUE(UntilShown("UI_login/Login")) << client->Log();
+  // The form dials again; a login pressed before the link is up is not sent, so the player
+  // (and this test) waits for the server to see the connection.
+  ASSERT_TRUE(Until([&] { return server->Log().find("opened") != std::string::npos; }, seconds(20)))
+      << server->Log();
+  ASSERT_TRUE(ClickOn("UI_login/Login"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit", seconds(30))) << client->Log();
+  Shot("8-resumed");
+  ASSERT_TRUE(ClickOn("UI_main_menu/Quit"));
+  EXPECT_EQ(client->WaitExit(seconds(20)), 0) << client->Log();
+
+  for (const fs::path& log : fs::directory_iterator(scratch)) {
+    if (log.extension() != ".log") continue;
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(kPassword), std::string::npos) << log << ": the password is logged";
+  }
 }
 
 }  // namespace
