@@ -334,6 +334,46 @@ TEST_F(PlayWindowTest,
     ExpectGlyphs(picture, menu, "UI_Tutorial/Comment/Text");
   }
 
+  // A new player: after chapter 1's comment the arrow points at the battle button, and goes
+  // with its click.
+  ASSERT_TRUE(ClickOn("UI_Tutorial/Comment/Continue"));
+  const std::string arrow = "UI_main_menu/GameStart/TutorialArrow/Mark";
+  ASSERT_TRUE(UntilShown(arrow, seconds(10)));
+  Shot("2-arrow");
+  ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
+  ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, seconds(10)));
+
+  // The battle: the count, speed 3, the clock and the verdict at time-out (the starter robot and
+  // the tutorial's first enemy of the shipped data end level, which the player loses).
+  ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, seconds(20)))
+      << client->Log();
+  Shot("5-count");
+  const std::string speedOffer = "UI_Battle/TimeScale/Label";
+  ASSERT_TRUE(UntilShown(speedOffer));
+  const std::string offeredAtFirst = State().Text(speedOffer);
+  ASSERT_TRUE(ClickOn("UI_Battle/TimeScale"));
+  ASSERT_TRUE(Until([&] { return State().Text(speedOffer) != offeredAtFirst; }, seconds(10)))
+      << "the speed button offers the other speed once pressed";
+  ASSERT_TRUE(
+      Until([&] { return !State().Text("UI_Battle/timer/CountDownTime").empty(); }, seconds(20)));
+  {
+    const UIState battle = State();
+    const Picture picture = Shot("5-battle");
+    ExpectGlyphs(picture, battle, "UI_Battle/timer/CountDownTime");
+    // Both robots' HP bars carry their numbers.
+    ExpectGlyphs(picture, battle, "Player1Panel/NumHP");
+    ExpectGlyphs(picture, battle, "Player2Panel/NumHP");
+  }
+  ASSERT_TRUE(UntilShown("UI_gameover/Label", seconds(90))) << client->Log();
+  {
+    const UIState result = State();
+    EXPECT_FALSE(result.Text("UI_gameover/Label").empty());
+    const Picture picture = Shot("5-result");
+    ExpectGlyphs(picture, result, "UI_gameover/Label");
+  }
+  ASSERT_TRUE(ClickOn("UI_Lose/Leave/ButtonExitBattle"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
+
   // The quit button closes the window with status 0.
   ASSERT_TRUE(ClickOn("UI_main_menu/Quit"));
   EXPECT_EQ(client->WaitExit(seconds(20)), 0) << client->Log();
