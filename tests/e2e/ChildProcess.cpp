@@ -44,7 +44,7 @@ bool ChildProcess::running() {
   return pid_ > 0 && !WaitExit(std::chrono::milliseconds(0));
 }
 
-std::optional<int> ChildProcess::WaitExit(std::chrono::milliseconds limit) {
+std::optional<int> ChildProcess::WaitExit(std::chrono::steady_clock::duration limit) {
   if (status_ || pid_ <= 0) return status_;
   const auto giveUp = std::chrono::steady_clock::now() + limit;
   for (;;) {

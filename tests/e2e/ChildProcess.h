@@ -26,7 +26,7 @@ class ChildProcess {
   bool running();
   // Its exit status once it has exited within `limit` (a safety net against a hang); a death by
   // a signal reads as 128 plus the signal. None while it still runs.
-  std::optional<int> WaitExit(std::chrono::milliseconds limit);
+  std::optional<int> WaitExit(std::chrono::steady_clock::duration limit);
   // SIGTERM, then SIGKILL if it will not go.
   void Stop();
   std::string Log() const;

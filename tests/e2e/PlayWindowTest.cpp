@@ -88,6 +88,12 @@ int InkIn(const Picture& picture, const std::array<float, 4>& rect) {
   return ink;
 }
 
+// How long a step may take before the test gives up: a safety net against a hang, not a timing
+// check, with room for the sanitizer builds, which run the game several times slower.
+Clock::duration Limit(int secondsAtFullSpeed) {
+  return seconds(3 * secondsAtFullSpeed);
+}
+
 class PlayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -135,7 +141,7 @@ class PlayWindowTest : public ::testing::Test {
           port = std::stoi(found[1]);
           return true;
         },
-        seconds(20)))
+        Limit(20)))
         << server->Log();
   }
 
@@ -151,7 +157,7 @@ class PlayWindowTest : public ::testing::Test {
         std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (scratch / "config").string()}},
         scratch / ("client-" + std::to_string(++clientStarts) + ".log"));
     window = 0;
-    ASSERT_TRUE(Until([&] { return (window = x.FindWindowOf(client->pid())) != 0; }, seconds(20)))
+    ASSERT_TRUE(Until([&] { return (window = x.FindWindowOf(client->pid())) != 0; }, Limit(20)))
         << client->Log();
   }
 
@@ -167,7 +173,7 @@ class PlayWindowTest : public ::testing::Test {
 
   UIState State() const { return UIState::Read(scratch / "ui.json"); }
 
-  bool UntilShown(const std::string& path, Clock::duration limit = seconds(20)) {
+  bool UntilShown(const std::string& path, Clock::duration limit = Limit(20)) {
     return Until([&] { return State().Shown(path); }, limit);
   }
 
@@ -183,7 +189,7 @@ class PlayWindowTest : public ::testing::Test {
           target = *found;
           return true;
         },
-        seconds(20));
+        Limit(20));
     if (!reachable) {
       ADD_FAILURE() << "cannot click " << path << ": not shown, not on or covered";
       return false;
@@ -276,7 +282,7 @@ TEST_F(PlayWindowTest,
         }
         return state.Shown("UI_Language/English");
       },
-      seconds(30)))
+      Limit(30)))
       << client->Log();
   EXPECT_EQ(highest, 100);
   EXPECT_TRUE(climbed);
@@ -287,10 +293,10 @@ TEST_F(PlayWindowTest,
     ExpectGlyphs(picture, chooser, "UI_Language/Title");
   }
   ASSERT_TRUE(ClickOn("UI_Language/English"));
-  ASSERT_TRUE(Until([&] { return !HasCjk(State().Text("UI_Language/Title")); }, seconds(10)))
+  ASSERT_TRUE(Until([&] { return !HasCjk(State().Text("UI_Language/Title")); }, Limit(10)))
       << "the chooser's own labels switch to English";
   ASSERT_TRUE(ClickOn("UI_Language/Confirm"));
-  ASSERT_TRUE(Until([&] { return !State().Shown("UI_Language/Confirm"); }, seconds(10)));
+  ASSERT_TRUE(Until([&] { return !State().Shown("UI_Language/Confirm"); }, Limit(10)));
   EXPECT_EQ(Setting("Language"), 2);
   Shot("1-login");
 
@@ -322,7 +328,7 @@ TEST_F(PlayWindowTest,
     // wait until it is done.
     // The comment types itself out.
     ASSERT_TRUE(
-        Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; }, seconds(20)));
+        Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; }, Limit(20)));
     const UIState menu = State();
     for (const char* button : {"UI_main_menu/GameStart", "UI_main_menu/Quit"}) {
       EXPECT_TRUE(menu.Shown(button)) << button;
@@ -338,24 +344,24 @@ TEST_F(PlayWindowTest,
   // with its click.
   ASSERT_TRUE(ClickOn("UI_Tutorial/Comment/Continue"));
   const std::string arrow = "UI_main_menu/GameStart/TutorialArrow/Mark";
-  ASSERT_TRUE(UntilShown(arrow, seconds(10)));
+  ASSERT_TRUE(UntilShown(arrow, Limit(10)));
   Shot("2-arrow");
   ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
-  ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, seconds(10)));
+  ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, Limit(10)));
 
   // The battle: the count, speed 3, the clock and the verdict at time-out (the starter robot and
   // the tutorial's first enemy of the shipped data end level, which the player loses).
-  ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, seconds(20)))
+  ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, Limit(20)))
       << client->Log();
   Shot("5-count");
   const std::string speedOffer = "UI_Battle/TimeScale/Label";
   ASSERT_TRUE(UntilShown(speedOffer));
   const std::string offeredAtFirst = State().Text(speedOffer);
   ASSERT_TRUE(ClickOn("UI_Battle/TimeScale"));
-  ASSERT_TRUE(Until([&] { return State().Text(speedOffer) != offeredAtFirst; }, seconds(10)))
+  ASSERT_TRUE(Until([&] { return State().Text(speedOffer) != offeredAtFirst; }, Limit(10)))
       << "the speed button offers the other speed once pressed";
   ASSERT_TRUE(
-      Until([&] { return !State().Text("UI_Battle/timer/CountDownTime").empty(); }, seconds(20)));
+      Until([&] { return !State().Text("UI_Battle/timer/CountDownTime").empty(); }, Limit(20)));
   {
     const UIState battle = State();
     const Picture picture = Shot("5-battle");
@@ -364,7 +370,7 @@ TEST_F(PlayWindowTest,
     ExpectGlyphs(picture, battle, "Player1Panel/NumHP");
     ExpectGlyphs(picture, battle, "Player2Panel/NumHP");
   }
-  ASSERT_TRUE(UntilShown("UI_gameover/Label", seconds(90))) << client->Log();
+  ASSERT_TRUE(UntilShown("UI_gameover/Label", Limit(90))) << client->Log();
   {
     const UIState result = State();
     EXPECT_FALSE(result.Text("UI_gameover/Label").empty());
@@ -376,7 +382,7 @@ TEST_F(PlayWindowTest,
 
   // The quit button closes the window with status 0.
   ASSERT_TRUE(ClickOn("UI_main_menu/Quit"));
-  EXPECT_EQ(client->WaitExit(seconds(20)), 0) << client->Log();
+  EXPECT_EQ(client->WaitExit(Limit(20)), 0) << client->Log();
 
   // The server holds its database file alone while it runs: stopped by its PID, it shows what
   // it stored, and a restart serves the same accounts.
@@ -391,8 +397,8 @@ TEST_F(PlayWindowTest,
 
   // A second start remembers the name and the password (shown masked) and asks no language.
   StartClient();
-  ASSERT_TRUE(UntilShown("UI_login/Login", seconds(30))) << client->Log();
-  ASSERT_TRUE(Until([&] { return !State().Text("UI_login/Password").empty(); }, seconds(10)));
+  ASSERT_TRUE(UntilShown("UI_login/Login", Limit(30))) << client->Log();
+  ASSERT_TRUE(Until([&] { return !State().Text("UI_login/Password").empty(); }, Limit(10)));
   const UIState second = State();
   EXPECT_FALSE(second.Shown("UI_Language") || second.AnyUnder("UI_Language"))
       << "the language is chosen already";
@@ -409,7 +415,7 @@ TEST_F(PlayWindowTest,
   const int servedPort = port;
   server->Stop();
   ASSERT_TRUE(ClickOn("UI_login/Login"));
-  ASSERT_TRUE(UntilShown("UI_Reconnect/Reconnect", seconds(40))) << client->Log();
+  ASSERT_TRUE(UntilShown("UI_Reconnect/Reconnect", Limit(40))) << client->Log();
   {
     const UIState lost = State();
     const Picture picture = Shot("8-reconnect");
@@ -421,13 +427,13 @@ TEST_F(PlayWindowTest,
   ASSERT_TRUE(UntilShown("UI_login/Login")) << client->Log();
   // The form dials again; a login pressed before the link is up is not sent, so the player
   // (and this test) waits for the server to see the connection.
-  ASSERT_TRUE(Until([&] { return server->Log().find("opened") != std::string::npos; }, seconds(20)))
+  ASSERT_TRUE(Until([&] { return server->Log().find("opened") != std::string::npos; }, Limit(20)))
       << server->Log();
   ASSERT_TRUE(ClickOn("UI_login/Login"));
-  ASSERT_TRUE(UntilShown("UI_main_menu/Quit", seconds(30))) << client->Log();
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit", Limit(30))) << client->Log();
   Shot("8-resumed");
   ASSERT_TRUE(ClickOn("UI_main_menu/Quit"));
-  EXPECT_EQ(client->WaitExit(seconds(20)), 0) << client->Log();
+  EXPECT_EQ(client->WaitExit(Limit(20)), 0) << client->Log();
 
   for (const fs::path& log : fs::directory_iterator(scratch)) {
     if (log.extension() != ".log") continue;
