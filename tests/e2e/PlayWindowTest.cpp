@@ -349,8 +349,8 @@ TEST_F(PlayWindowTest,
   ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
   ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, Limit(10)));
 
-  // The battle: the count, speed 3, the clock and the verdict at time-out (the starter robot and
-  // the tutorial's first enemy of the shipped data end level, which the player loses).
+  // The battle: the count, speed 3, the clock, both HP bars and the verdict: the tutorial's first
+  // enemy is one the starter robot beats.
   ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, Limit(20)))
       << client->Log();
   Shot("5-count");
@@ -377,7 +377,30 @@ TEST_F(PlayWindowTest,
     const Picture picture = Shot("5-result");
     ExpectGlyphs(picture, result, "UI_gameover/Label");
   }
-  ASSERT_TRUE(ClickOn("UI_Lose/Leave/ButtonExitBattle"));
+  // The claim sends the win; the reward popup shows what the server paid.
+  ASSERT_TRUE(ClickOn("UI_gameover/UI_WinRequestPanel/Claim")) << "a win offers its claim";
+  const char* const rewards[] = {"UI_GetReward/Gold/Num", "UI_GetReward/Gem/Num",
+                                 "UI_GetReward/Part/Name", "UI_GetReward/Card/Name"};
+  std::string shownReward;
+  int rewardGold = -1;
+  ASSERT_TRUE(Until(
+      [&] {
+        const UIState state = State();
+        for (const char* reward : rewards) {
+          if (!state.Text(reward).empty()) shownReward = reward;
+        }
+        return !shownReward.empty();
+      },
+      Limit(20)))
+      << client->Log();
+  {
+    const UIState reward = State();
+    const Picture picture = Shot("5-reward");
+    ExpectGlyphs(picture, reward, shownReward);
+    if (shownReward == "UI_GetReward/Gold/Num")
+      rewardGold = std::atoi(reward.Text(shownReward).c_str());
+  }
+  ASSERT_TRUE(ClickOn("UI_GetReward/Leave/ButtonExitBattle"));
   ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
 
   // The quit button closes the window with status 0.
@@ -389,6 +412,10 @@ TEST_F(PlayWindowTest,
   server->Stop();
   EXPECT_EQ(server->WaitExit(seconds(1)), 0) << server->Log();
   EXPECT_EQ(CountRows("SELECT COUNT(*) FROM users WHERE username = ?1", kName), 1);
+  if (rewardGold > 0) {
+    // A new account has no gold: what it holds is the reward, paid once.
+    EXPECT_EQ(CountRows("SELECT gold FROM users WHERE username = ?1", kName), rewardGold);
+  }
   EXPECT_EQ(
       CountRows("SELECT COUNT(*) FROM users WHERE password_hash LIKE '%' || ?1 || '%'", kPassword),
       0)
