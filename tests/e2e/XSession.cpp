@@ -59,13 +59,21 @@ bool WindowPid(Display* display, Window window, pid_t* pid) {
   return found;
 }
 
+// A window can go between listing it and reading it (the game closing its window as the next one
+// starts); Xlib's default handler would end the test for that, so an error only fails the call.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 bool Picture::WritePng(const std::string& file) const {
   return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+  XSetErrorHandler(IgnoreXError);
+}
 
 XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
