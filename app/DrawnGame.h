@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,8 +15,6 @@ struct DrawnGameOptions {
   std::filesystem::path dataDir;
   // Where the shown UI's state goes for a driver outside the process; empty: nowhere.
   std::filesystem::path uiStateFile;
-  // Asked each frame: an exit status when the game itself asks to stop with one.
-  std::function<std::optional<int>()> exitRequested;
 };
 
 // The whole game in a window: the window module's side of `kestrom play --window`. The

@@ -71,9 +71,6 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
     if (device) device->Deliver(input);
     feed.Deliver(world, input, screen());
     world.Frame(kFrame);
-    if (options.exitRequested) {
-      if (const std::optional<int> status = options.exitRequested()) return *status;
-    }
     window.BeginFrame();
     view->Draw(world, screen());
     window.Present();

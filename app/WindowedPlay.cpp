@@ -14,6 +14,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Localization.h"
+#include "game/common/DeviceOf.h"
 #include "game/shell/Loading.h"
 #include "game/shell/ShellStores.h"
 
@@ -26,14 +27,12 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-// A stop the game itself asks for, with its status; none so far. The loading scene's failure
-// is the one kind there is: it shows its reason until the window closes (see below).
-std::optional<int> GameExitRequest(const engine::World& /*world*/) {
-  return std::nullopt;
-}
-
-// A game that never got past its loading scene did not start, however the window was closed.
+// The status the game asked for on its device (2 when its scene could not load: the loading
+// screen shows its reason, then quits), however the window was closed; else 0.
 int StatusOnClose(const engine::World& world) {
+  if (const engine::Device* device = DeviceOf(world); device && device->exitStatus() != 0) {
+    return device->exitStatus();
+  }
   const Loading* loading = world.FindComponent<Loading>();
   return loading && loading->failed() ? kPlayBadInput : kPlayDone;
 }
@@ -75,7 +74,6 @@ int RunWindowedPlay(const PlayOptions& options, const std::string& builtInData) 
   DrawnGameOptions run;
   run.dataDir = data;
   run.uiStateFile = options.uiState;
-  run.exitRequested = [&w] { return GameExitRequest(w); };
   status = game->Run(w, run, &why);
   if (status < 0) return Fail(kPlayBadInput, why);
   return status == kPlayDone ? StatusOnClose(w) : status;

@@ -146,14 +146,16 @@ class PlayWindowTest : public ::testing::Test {
   }
 
   // The client with its real window, the user's stores in the throwaway HOME.
-  void StartClient() {
+  void StartClient(const std::vector<std::string>& more = {}) {
     fs::remove(scratch / "ui.json");
     client.reset();
+    std::vector<std::string> arguments{"play",         "--window",
+                                       "--server",     "127.0.0.1:" + std::to_string(port),
+                                       "--server-key", (scratch / "server.key").string(),
+                                       "--ui-state",   (scratch / "ui.json").string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
     client = std::make_unique<ChildProcess>(
-        KESTROM_BIN,
-        std::vector<std::string>{
-            "play", "--window", "--server", "127.0.0.1:" + std::to_string(port), "--server-key",
-            (scratch / "server.key").string(), "--ui-state", (scratch / "ui.json").string()},
+        KESTROM_BIN, arguments,
         std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (scratch / "config").string()}},
         scratch / ("client-" + std::to_string(++clientStarts) + ".log"));
     window = 0;
@@ -468,6 +470,19 @@ TEST_F(PlayWindowTest,
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find(kPassword), std::string::npos) << log << ": the password is logged";
   }
+}
+
+// A game scene that cannot be built keeps the player on the loading screen with the reason, and
+// the run ends with status 2 rather than 0, as a failed start should.
+TEST_F(PlayWindowTest, AGameSceneThatCannotLoadShowsWhyAndEndsWithStatusTwo) {
+  const fs::path data = scratch / "data";
+  fs::copy(KESTROM_SOURCE_DATA, data, fs::copy_options::recursive);
+  std::ofstream(data / "scenes/main.json", std::ios::trunc) << "{";
+  StartClient({"--data", data.string()});
+  const std::optional<int> status = client->WaitExit(Limit(30));
+  ASSERT_TRUE(status) << client->Log();
+  EXPECT_EQ(*status, 2) << client->Log();
+  EXPECT_NE(client->Log().find("failed to load"), std::string::npos) << client->Log();
 }
 
 }  // namespace
