@@ -66,26 +66,7 @@ std::unique_ptr<ItemIconRenderer> ItemIconRenderer::Create(std::string* why) {
   r->model_ = glGetUniformLocation(r->program_, "model");
   r->colour_ = glGetUniformLocation(r->program_, "colour");
   const MeshData data[kKinds] = {UnitBox(), UnitSphere(), UnitCylinder()};
-  for (int k = 0; k < kKinds; ++k) {
-    Mesh& mesh = r->meshes_[k];
-    glGenVertexArrays(1, &mesh.vao);
-    glBindVertexArray(mesh.vao);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data[k].vertices.size() * sizeof(float)),
-                 data[k].vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data[k].indices.size() * sizeof(std::uint32_t)),
-                 data[k].indices.data(), GL_STATIC_DRAW);
-    mesh.indexCount = static_cast<int>(data[k].indices.size());
-  }
+  for (int k = 0; k < kKinds; ++k) r->meshes_[k] = UploadShapeMesh(data[k]);
   glBindVertexArray(0);
   glGenFramebuffers(1, &r->framebuffer_);
   glGenRenderbuffers(1, &r->depth_);
@@ -99,12 +80,7 @@ ItemIconRenderer::~ItemIconRenderer() {
   for (auto& [key, texture] : textures_) {
     if (texture) glDeleteTextures(1, &texture);
   }
-  for (Mesh& mesh : meshes_) {
-    if (!mesh.vao) continue;
-    glDeleteVertexArrays(1, &mesh.vao);
-    glDeleteBuffers(1, &mesh.vertexBuffer);
-    glDeleteBuffers(1, &mesh.indexBuffer);
-  }
+  for (Mesh& mesh : meshes_) DeleteShapeMesh(mesh);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (program_) glDeleteProgram(program_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/ItemIcons.h"
+#include "engine/window/ShapeMeshUpload.h"
 
 namespace engine::window {
 
@@ -41,12 +42,7 @@ class ItemIconRenderer {
     glm::mat4 model{1.0f};
     glm::vec3 colour{1.0f};
   };
-  struct Mesh {
-    unsigned vao = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    int indexCount = 0;
-  };
+  using Mesh = UploadedMesh;
 
   static std::vector<Shape> ShapesOf(const std::filesystem::path& templates,
                                      const std::string& name);

@@ -72,23 +72,7 @@ std::optional<SceneRenderer> SceneRenderer::Create(std::string* why) {
   const MeshData data[kKinds] = {UnitBox(), UnitSphere(), UnitCylinder()};
   for (int k = 0; k < kKinds; ++k) {
     Mesh& mesh = r.meshes_[k];
-    glGenVertexArrays(1, &mesh.vao);
-    glBindVertexArray(mesh.vao);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data[k].vertices.size() * sizeof(float)),
-                 data[k].vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data[k].indices.size() * sizeof(std::uint32_t)),
-                 data[k].indices.data(), GL_STATIC_DRAW);
-    mesh.indexCount = static_cast<int>(data[k].indices.size());
+    static_cast<UploadedMesh&>(mesh) = UploadShapeMesh(data[k]);
     glGenBuffers(1, &mesh.instanceBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
     for (int column = 0; column < 4; ++column) {
@@ -117,11 +101,8 @@ SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
 
 SceneRenderer::~SceneRenderer() {
   for (Mesh& mesh : meshes_) {
-    if (!mesh.vao) continue;
-    glDeleteVertexArrays(1, &mesh.vao);
-    glDeleteBuffers(1, &mesh.vertexBuffer);
-    glDeleteBuffers(1, &mesh.indexBuffer);
-    glDeleteBuffers(1, &mesh.instanceBuffer);
+    if (mesh.instanceBuffer) glDeleteBuffers(1, &mesh.instanceBuffer);
+    DeleteShapeMesh(mesh);
   }
   if (program_) glDeleteProgram(program_);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/ShapeMeshUpload.h"
+
 namespace engine {
 class World;
 class Camera;
@@ -43,12 +45,8 @@ class SceneRenderer {
     glm::mat4 model;
     glm::vec4 colour;  // alpha below 1: drawn see-through, after the solid ones
   };
-  struct Mesh {
-    unsigned vao = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
+  struct Mesh : UploadedMesh {
     unsigned instanceBuffer = 0;
-    int indexCount = 0;
   };
   enum Kind { kBox, kSphere, kCylinder, kKinds };
 
