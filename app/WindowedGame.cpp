@@ -76,7 +76,7 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
     window.Present();
     // Written only when it changed: a shown state lasts at least a frame for the reader.
     if (!options.uiStateFile.empty() && !stateFailed) {
-      std::string state = engine::window::DescribeShownUI(world, screen());
+      std::string state = engine::window::DescribeShownUI(world, screen(), &view->scene());
       if (state != lastState) {
         stateFailed = !engine::window::ReplaceFile(options.uiStateFile, state);
         if (stateFailed) {

@@ -97,7 +97,8 @@ SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
       instances_(std::move(other.instances_)),
       translucent_(std::move(other.translucent_)),
       lastViewProjection_(other.lastViewProjection_),
-      lastViewport_(other.lastViewport_) {}
+      lastViewport_(other.lastViewport_),
+      lastDrawn_(other.lastDrawn_) {}
 
 SceneRenderer::~SceneRenderer() {
   for (Mesh& mesh : meshes_) {
@@ -163,7 +164,8 @@ void SceneRenderer::Flush(int kind, const std::vector<Instance>& list) {
 
 bool SceneRenderer::Draw(const World& world, glm::ivec2 viewport) {
   const Camera* camera = ActiveCamera(world);
-  if (!camera || viewport.x <= 0 || viewport.y <= 0) return false;
+  lastDrawn_ = camera && viewport.x > 0 && viewport.y > 0;
+  if (!lastDrawn_) return false;
   // The world is left-handed with +z forward, as the scenes are written.
   const glm::vec3 eye = camera->viewPosition();
   const glm::quat rotation = camera->viewRotation();
@@ -193,6 +195,7 @@ bool SceneRenderer::Draw(const World& world, glm::ivec2 viewport) {
 }
 
 std::optional<glm::vec2> SceneRenderer::Project(const glm::vec3& point) const {
+  if (!lastDrawn_) return std::nullopt;
   const glm::vec4 clip = lastViewProjection_ * glm::vec4(point, 1.0f);
   if (clip.w <= 0.0f) return std::nullopt;
   const glm::vec3 ndc = glm::vec3(clip) / clip.w;

@@ -33,8 +33,10 @@ class SceneRenderer {
   // Draws the world into the bound framebuffer of `viewport` pixels. False without a camera.
   bool Draw(const World& world, glm::ivec2 viewport);
   // Where a world point lands on the last drawn frame, in pixels from the top left; empty when
-  // it is behind the camera.
+  // it is behind the camera or the last frame had no camera.
   std::optional<glm::vec2> Project(const glm::vec3& point) const;
+  // Whether the last frame was drawn from a camera.
+  bool drawn() const { return lastDrawn_; }
   // The view and projection of the last drawn frame.
   const glm::mat4& viewProjection() const { return lastViewProjection_; }
 
@@ -61,6 +63,7 @@ class SceneRenderer {
   std::array<std::vector<Instance>, kKinds> translucent_;
   glm::mat4 lastViewProjection_{1.0f};
   glm::ivec2 lastViewport_{0};
+  bool lastDrawn_ = false;
 };
 
 // The camera the scene is seen from: the first active one.

@@ -10,6 +10,7 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIHitTest.h"
 #include "engine/ui/UILabel.h"
+#include "engine/window/RobotsOnScreen.h"
 #include "engine/window/UIScreen.h"
 
 namespace engine::window {
@@ -18,6 +19,27 @@ namespace {
 
 nlohmann::json Rect(const PixelRect& rect) {
   return nlohmann::json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y});
+}
+
+nlohmann::json Vector(const glm::vec3& v) {
+  return nlohmann::json::array({v.x, v.y, v.z});
+}
+
+nlohmann::json Pixel(const std::optional<glm::vec2>& at) {
+  if (!at) return nullptr;
+  return nlohmann::json::array({at->x, at->y});
+}
+
+nlohmann::json Robots(const World& world, const SceneRenderer& drawn) {
+  nlohmann::json robots = nlohmann::json::array();
+  for (const RobotOnScreen& robot : RobotsOnScreen(world, drawn)) {
+    robots.push_back(
+        {{"path", robot.path},
+         {"colour", Vector(robot.colour)},
+         {"position", {{"world", Vector(robot.position)}, {"window", Pixel(robot.positionPixel)}}},
+         {"centre", {{"world", Vector(robot.centre)}, {"window", Pixel(robot.centrePixel)}}}});
+  }
+  return robots;
 }
 
 void Collect(const World& world, const UIScreen& screen, const Object& object,
@@ -48,15 +70,17 @@ void Collect(const World& world, const UIScreen& screen, const Object& object,
 
 }  // namespace
 
-std::string DescribeShownUI(const World& world, const UIScreen& screen) {
+std::string DescribeShownUI(const World& world, const UIScreen& screen,
+                            const SceneRenderer* drawn) {
   nlohmann::json widgets = nlohmann::json::array();
   if (const Object* root = FindUIRoot(world)) {
     for (const Object* child : root->children()) {
       if (child) Collect(world, screen, *child, child->name(), widgets);
     }
   }
-  const nlohmann::json state{{"viewport", {screen.viewport.x, screen.viewport.y}},
-                             {"widgets", std::move(widgets)}};
+  nlohmann::json state{{"viewport", {screen.viewport.x, screen.viewport.y}},
+                       {"widgets", std::move(widgets)}};
+  if (drawn) state["robotsOnScreen"] = Robots(world, *drawn);
   return state.dump();
 }
 
