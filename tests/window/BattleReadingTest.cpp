@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/window/UIStateFile.h"
 #include "game/battle/CoreSystem.h"
 #include "game/records/TemplateRef.h"
 
@@ -59,6 +61,39 @@ class BattleReading : public ScreenShots {
     return at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight;
   }
 
+  // A robot as the window's state read-out lists it for the frame last drawn; null when absent.
+  nlohmann::json ShownRobot(const std::string& path) {
+    const nlohmann::json state =
+        nlohmann::json::parse(engine::window::DescribeShownUI(world(), screen, &view->scene()));
+    for (const nlohmann::json& robot : state["robotsOnScreen"]) {
+      if (robot["path"] == path) return robot;
+    }
+    return nullptr;
+  }
+
+  static glm::vec3 Colour(const nlohmann::json& rgb) {
+    return {rgb[0].get<float>(), rgb[1].get<float>(), rgb[2].get<float>()};
+  }
+
+  // Pixels of the last drawn frame within `reach` of `at` that are a shade of `colour` and, when
+  // given, nearer to it than to `unlike` (a patch of a like colour is not the robot).
+  int ShadesAround(glm::vec2 at, glm::vec3 colour, int reach,
+                   std::optional<glm::vec3> unlike = std::nullopt) const {
+    int n = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const glm::vec2 p = at + glm::vec2(dx, dy);
+        if (!Inside(p)) continue;
+        const glm::vec3 c = PixelAt(p);
+        if (c.x + c.y + c.z <= 40.0f) continue;
+        const float alike = glm::dot(glm::normalize(c), glm::normalize(colour));
+        n += alike > 0.97f &&
+             (!unlike || alike > glm::dot(glm::normalize(c), glm::normalize(*unlike)));
+      }
+    }
+    return n;
+  }
+
   // Saved beside the other screenshots when KESTROM_SCREENSHOT_DIR names a folder.
   void Keep(const std::string& name) {
     if (const char* dir = std::getenv("KESTROM_SCREENSHOT_DIR"))
@@ -87,6 +122,14 @@ TEST_P(BattleFraming, BothRobotsStayInTheFrame) {
       const std::optional<glm::vec2> centre = RobotCentre(side);
       ASSERT_TRUE(centre.has_value()) << side << " is behind the camera";
       EXPECT_TRUE(Inside(*centre)) << side << " at " << centre->x << ", " << centre->y;
+      // The read-out finds it where it is drawn, in its own colour.
+      const nlohmann::json shown = ShownRobot(side);
+      ASSERT_TRUE(shown.is_object()) << side << " is not in the read-out";
+      const nlohmann::json& at = shown["centre"]["window"];
+      ASSERT_TRUE(at.is_array()) << side << " is behind the camera";
+      const glm::vec2 pixel(at[0].get<float>(), at[1].get<float>());
+      EXPECT_GT(ShadesAround(pixel, Colour(shown["colour"]), 12), 20)
+          << side << " at " << pixel.x << ", " << pixel.y;
     }
     if (outcome.end != BattleEnd::Unfinished) break;
   }
@@ -221,6 +264,77 @@ TEST_F(BattleReading, ARobotInAFireOrAPuddleShowsItsOwnColour) {
     world().Frame(BattleSession::kFrameDelta);
   }
 }
+
+// How far a patch's drawn look reaches across the floor from its middle, its growth included.
+float PatchReach(const engine::Object& patch) {
+  const auto* look = patch.GetComponent<engine::ShapeLook>();
+  if (!look) return 0.0f;
+  const glm::vec3 middle = patch.TransformPoint(look->offset);
+  const glm::vec3 rim = patch.TransformPoint(look->offset + glm::vec3(look->size.x * 0.5f, 0, 0));
+  return glm::distance(middle, rim);
+}
+
+struct StandingIn {
+  const char* weapon;  // in the left arm of the player's robot
+  const char* patch;   // the puddle it drops under the robot
+};
+
+class HazardUnderfoot : public BattleReading, public ::testing::WithParamInterface<StandingIn> {};
+
+// A battle fought from records leaves a puddle under a robot (its own dropper's); the frame drawn
+// then shows the robot in its own colour where the read-out says its body is, about as much as
+// the same frame without the puddle.
+TEST_P(HazardUnderfoot, TheRobotShowsItsColourWhereTheReadOutFindsIt) {
+  const StandingIn standing = GetParam();
+  const TemplateLookup lookup(world().GetService<engine::Resources>());
+  DataPlayer player = *session.LevelRobot(0);
+  player.left_slot_id = lookup.Load(standing.weapon);
+  ASSERT_TRUE(player.left_slot_id.has_value()) << standing.weapon;
+  DataPlayer enemy = *session.LevelRobot(1);
+  User user;
+  user.EnemyTodayNum = 1;
+  user.IsInTutorial = false;
+  ASSERT_TRUE(session.Start(player, enemy, user));
+
+  engine::Object* robot = world().Find("Player1");
+  ASSERT_NE(robot, nullptr);
+  engine::Object* underfoot = nullptr;
+  session.Run(60.0, [&](double) {
+    const glm::vec3 feet = robot->position();
+    for (engine::Object* o : world().objects()) {
+      if (o->name() != standing.patch || !o->activeInHierarchy()) continue;
+      const glm::vec3 apart = o->position() - feet;
+      // Well inside, and grown to more than the robot's own width.
+      const float reach = PatchReach(*o);
+      if (reach > 1.0f && glm::length(glm::vec2(apart.x, apart.z)) < reach - 0.5f) underfoot = o;
+    }
+    return underfoot == nullptr;
+  });
+  ASSERT_NE(underfoot, nullptr) << "no " << standing.patch << " under the robot";
+
+  DrawNow();
+  Keep(fmt::format("underfoot-{}", standing.patch));
+  const nlohmann::json shown = ShownRobot("Player1");
+  ASSERT_TRUE(shown.is_object());
+  const nlohmann::json& at = shown["centre"]["window"];
+  ASSERT_TRUE(at.is_array());
+  const glm::vec2 centre(at[0].get<float>(), at[1].get<float>());
+  ASSERT_TRUE(Inside(centre));
+  const glm::vec3 own = Colour(shown["colour"]);
+  const glm::vec3 patchColour = underfoot->GetComponent<engine::ShapeLook>()->colour;
+  const int standingIn = ShadesAround(centre, own, 20, patchColour);
+  underfoot->SetActive(false);
+  DrawNow();
+  const int bare = ShadesAround(centre, own, 20, patchColour);
+  ASSERT_GT(bare, 20) << "the robot does not show even on bare floor";
+  EXPECT_GT(standingIn, bare * 0.9f) << "on bare floor " << bare;
+}
+
+INSTANTIATE_TEST_SUITE_P(Patches, HazardUnderfoot,
+                         ::testing::Values(StandingIn{"ArmOil", "BulletOil"},
+                                           StandingIn{"ArmWater", "BulletWater"},
+                                           StandingIn{"ArmAcid", "BulletAcid"}),
+                         [](const auto& info) { return std::string(info.param.patch); });
 
 // A muzzle flash, a hit and a blast are big enough to see from where the camera stands when the
 // battle begins, from their first drawn frame on.
