@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/present/ShapeLook.h"
 #include "engine/ui/UILabel.h"
+#include "engine/window/UIStateFile.h"
 #include "game/battle/PlayerManager.h"
 #include "game/records/User.h"
 #include "game/shell/UIManager.h"
@@ -62,6 +64,47 @@ TEST_F(BuildScreenDrawing, ThePreviewRobotShowsInItsColoursWhereTheGarageCameraS
   preview->SetActive(false);
   const glm::vec3 behind = PixelAt(DrawFrame(), *at);
   EXPECT_GT(glm::distance(drawn, behind), 0.05f);
+}
+
+// Where the window's read-out says the preview stands, a driver outside finds it drawn in its
+// colours; hidden, it leaves the read-out and that spot shows something else.
+TEST_F(BuildScreenDrawing, TheReadOutFindsThePreviewRobotWhereItIsDrawn) {
+  const std::vector<std::uint8_t> pixels = DrawFrame();
+  const auto listed = [&] {
+    const nlohmann::json state = nlohmann::json::parse(
+        engine::window::DescribeShownUI(session.world(), screen, &view->scene()));
+    for (const nlohmann::json& robot : state["robotsOnScreen"]) {
+      if (robot["path"] == "PlayerPreview") return robot;
+    }
+    return nlohmann::json();
+  };
+  const nlohmann::json preview = listed();
+  ASSERT_TRUE(preview.is_object()) << "the preview is not in the read-out";
+  const nlohmann::json& at = preview["centre"]["window"];
+  ASSERT_TRUE(at.is_array()) << "the preview is behind the camera";
+  const glm::vec2 centre(at[0].get<float>(), at[1].get<float>());
+  ASSERT_TRUE(centre.x >= 0 && centre.x < kWidth && centre.y >= 0 && centre.y < kHeight);
+  const glm::vec3 own(preview["colour"][0].get<float>(), preview["colour"][1].get<float>(),
+                      preview["colour"][2].get<float>());
+  // Its tinted parts around its middle, against the same spot without it.
+  const auto shades = [&](const std::vector<std::uint8_t>& frame) {
+    int n = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+      for (int dx = -6; dx <= 6; ++dx) {
+        const glm::vec2 p = centre + glm::vec2(dx, dy);
+        if (p.x < 0 || p.x >= kWidth || p.y < 0 || p.y >= kHeight) continue;
+        const glm::vec3 c = PixelAt(frame, p);
+        n += glm::length(c) > 0.1f && glm::dot(glm::normalize(c), glm::normalize(own)) > 0.995f;
+      }
+    }
+    return n;
+  };
+  const int shown = shades(pixels);
+  EXPECT_GT(shown, 40) << "at " << centre.x << ", " << centre.y;
+  session.world().Find("PlayerPreview")->SetActive(false);
+  const std::vector<std::uint8_t> without = DrawFrame();
+  EXPECT_TRUE(listed().is_null()) << "a hidden preview is still listed";
+  EXPECT_LT(shades(without), shown / 4) << "the spot shows the same without the preview";
 }
 
 TEST_F(BuildScreenDrawing, TheStatisticsLabelIsDrawnAsGlyphs) {
