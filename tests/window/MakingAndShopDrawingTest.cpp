@@ -19,19 +19,6 @@ namespace {
 
 class MakingAndShopDrawing : public ScreenShots {
  protected:
-  int Differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
-                const engine::window::PixelRect& rect) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(rect.min.y));
-         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.min.x));
-           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
-        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-      }
-    }
-    return n;
-  }
   engine::ui::UILabel& Label(const std::string& path) {
     engine::Object* o = UIRoot()->FindChild(path);
     EXPECT_NE(o, nullptr) << path;
@@ -44,7 +31,7 @@ class MakingAndShopDrawing : public ScreenShots {
     label.SetEnabled(false);
     const std::vector<std::uint8_t> bare = Draw();
     label.SetEnabled(true);
-    return Differing(shown, bare, screen.RectOf(label));
+    return ChangedPixels(shown, bare, screen.RectOf(label));
   }
 };
 
@@ -70,7 +57,7 @@ TEST_F(MakingAndShopDrawing,
   world().Frame(0.02);
   EXPECT_EQ(Label("UI_Make/ButtonMake/Label").shownText(), "Materials missing");
   EXPECT_NE(chinese, "Materials missing");
-  EXPECT_GT(Differing(before, Draw(), screen.RectOf(Label("UI_Make/ButtonMake/Label"))), 0);
+  EXPECT_GT(ChangedPixels(before, Draw(), screen.RectOf(Label("UI_Make/ButtonMake/Label"))), 0);
   EXPECT_GT(Glyphs("UI_Make/ButtonMake/Label"), 0);
 }
 

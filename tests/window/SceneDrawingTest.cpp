@@ -15,12 +15,10 @@
 #include "engine/present/ShapeLook.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/window/UIScreen.h"
-#include "engine/window/Window.h"
-#include "engine/window/WorldView.h"
 #include "game/battle/CoreSystem.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace kestrom {
 namespace {
@@ -28,18 +26,11 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-class SceneDrawing : public ::testing::Test {
+class SceneDrawing : public ::testing::Test, protected testing::HiddenWindow {
  protected:
   void SetUp() override {
     std::string why;
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = engine::window::Window::Open(options, &why);
-    ASSERT_NE(window, nullptr) << why;
-    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
-    ASSERT_NE(view, nullptr) << why;
+    ASSERT_TRUE(OpenHidden({kWidth, kHeight}, &why)) << why;
 
     ASSERT_TRUE(session.ready(&why)) << why;
     User user;
@@ -50,22 +41,12 @@ class SceneDrawing : public ::testing::Test {
     session.Run(4.0);
   }
 
-  std::vector<std::uint8_t> DrawFrame() {
-    window->BeginFrame();
-    view->Draw(session.world(), screen);
-    return window->ReadPixels();
+  std::vector<std::uint8_t> DrawFrame() { return DrawWorld(session.world()); }
+
+  glm::vec3 PixelAt(const std::vector<std::uint8_t>& pixels, glm::vec2 at) const {
+    return ColourAt(pixels, at) / 255.0f;
   }
 
-  static glm::vec3 PixelAt(const std::vector<std::uint8_t>& pixels, glm::vec2 at) {
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-    return glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
-  }
-
-  std::unique_ptr<engine::window::Window> window;
-  std::unique_ptr<engine::window::WorldView> view;
-  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
   BattleSession session{KESTROM_DATA_DIR, 1};
 };
 

@@ -14,29 +14,20 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/window/UIScreen.h"
-#include "engine/window/Window.h"
-#include "engine/window/WorldView.h"
 #include "game/records/User.h"
 #include "game/shell/BattleSession.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace kestrom::testing {
 
-class ScreenShots : public ::testing::Test {
+class ScreenShots : public ::testing::Test, protected HiddenWindow {
  protected:
   static constexpr int kWidth = 1280;  // the reference screen: one UI unit per pixel
   static constexpr int kHeight = 720;
 
   void SetUp() override {
     std::string why;
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = engine::window::Window::Open(options, &why);
-    ASSERT_NE(window, nullptr) << why;
-    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
-    ASSERT_NE(view, nullptr) << why;
+    ASSERT_TRUE(OpenHidden({kWidth, kHeight}, &why)) << why;
     ASSERT_TRUE(session.ready(&why)) << why;
     session.world().Frame(0.02);
   }
@@ -90,36 +81,20 @@ class ScreenShots : public ::testing::Test {
     return shown->activeInHierarchy();
   }
 
-  std::vector<std::uint8_t> Draw() {
-    window->BeginFrame();
-    view->Draw(world(), screen);
-    return window->ReadPixels();
-  }
+  std::vector<std::uint8_t> Draw() { return DrawWorld(world()); }
 
   // How many pixels of `rect` are bright (text and light widgets on the dark screens).
   int Bright(const std::vector<std::uint8_t>& pixels, const engine::window::PixelRect& rect) const {
     int bright = 0;
-    for (int y = std::max(0, static_cast<int>(rect.min.y));
-         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.min.x));
-           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-        bright += pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 110;
-      }
-    }
+    ForEachPixel(rect, [&](std::size_t i) {
+      bright += pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 110;
+    });
     return bright;
   }
 
   // The frame as drawn now, written to `file`.
-  bool Screenshot(const std::filesystem::path& file) {
-    Draw();
-    return window->WriteScreenshot(file.string());
-  }
+  bool Screenshot(const std::filesystem::path& file) { return WriteFrame(world(), file); }
 
-  std::unique_ptr<engine::window::Window> window;
-  std::unique_ptr<engine::window::WorldView> view;
-  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
   BattleSession session{KESTROM_DATA_DIR, 1};
 };
 

@@ -12,47 +12,28 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/window/UIScreen.h"
-#include "engine/window/Window.h"
-#include "engine/window/WorldView.h"
 #include "server/ClientServerFixture.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace kestrom::server {
 namespace {
 
-class StartupDrawing : public ClientServerTest {
+class StartupDrawing : public ClientServerTest, protected kestrom::testing::HiddenWindow {
  protected:
   static constexpr int kWidth = 1280;  // the reference screen: one UI unit per pixel
   static constexpr int kHeight = 720;
 
   void SetUp() override {
     std::string why;
-    engine::window::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = engine::window::Window::Open(options, &why);
-    ASSERT_NE(window, nullptr) << why;
-    view = engine::window::WorldView::Create(KESTROM_DATA_DIR "/ui", &why);
-    ASSERT_NE(view, nullptr) << why;
+    ASSERT_TRUE(OpenHidden({kWidth, kHeight}, &why)) << why;
     settings->Remove("Language");  // a first run
     scenes = world->GetService<engine::SceneManager>();
     ASSERT_TRUE(scenes->LoadScene("Loading"));
   }
 
-  std::vector<std::uint8_t> Draw() {
-    window->BeginFrame();
-    view->Draw(*world, screen);
-    return window->ReadPixels();
-  }
+  std::vector<std::uint8_t> Draw() { return DrawWorld(*world); }
   // KESTROM_SCREENSHOT_DIR keeps the frame as a PNG for a look.
-  void Keep(const std::string& name) {
-    const char* folder = std::getenv("KESTROM_SCREENSHOT_DIR");
-    if (!folder) return;
-    std::filesystem::create_directories(folder);
-    Draw();
-    EXPECT_TRUE(window->WriteScreenshot((std::filesystem::path(folder) / name).string()));
-  }
+  void Keep(const std::string& name) { KeepFrame(*world, name); }
 
   const engine::ui::UILabel& Label(const std::string& path) {
     return *world->FindPath(path)->GetComponent<engine::ui::UILabel>();
@@ -64,17 +45,7 @@ class StartupDrawing : public ClientServerTest {
     label.SetEnabled(false);
     const std::vector<std::uint8_t> bare = Draw();
     label.SetEnabled(true);
-    const engine::window::PixelRect rect = screen.RectOf(label);
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(rect.min.y));
-         y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.min.x));
-           x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
-        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-        n += shown[i] != bare[i] || shown[i + 1] != bare[i + 1] || shown[i + 2] != bare[i + 2];
-      }
-    }
-    return n;
+    return ChangedPixels(shown, bare, screen.RectOf(label));
   }
 
   // The game scene in place of the loading scene, its first frame run; the fixture's handles to
@@ -99,9 +70,6 @@ class StartupDrawing : public ClientServerTest {
     return text ? *text : std::string();
   }
 
-  std::unique_ptr<engine::window::Window> window;
-  std::unique_ptr<engine::window::WorldView> view;
-  engine::window::UIScreen screen = engine::window::UIScreen::ForViewport({kWidth, kHeight});
   engine::SceneManager* scenes = nullptr;
   engine::ui::UIDriver ui{*world, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
