@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/present/Camera.h"
+#include "engine/present/ShapeLook.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UIInput.h"
@@ -75,6 +77,54 @@ TEST_F(ShownUIState, AMaskedFieldListsItsMaskAndATypewriterItsShownPart) {
   ui::UILabel& label = MakeLabel("Comment", {0, 200}, "Welcome");
   label.SetVisibleLimit(3);
   EXPECT_EQ(Entry("Comment")["text"], "Wel") << "what is drawn, not what is still to come";
+}
+
+// A robot is listed where the drawn frame's camera put it, both where it stands and the middle of
+// its tinted looks; a frame drawn without a camera lists none rather than the last frame's places.
+TEST_F(ShownUIState, ARobotIsListedWhereTheDrawnFramesCameraPutsIt) {
+  Object& camera = world.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  Object& robot = world.CreateObject("Robot");
+  robot.SetLocalPosition({1.0f, 0.0f, 6.0f});
+  robot.AddComponent<LookTint>()->colour = {0.2f, 0.4f, 0.9f};
+  Object& body = world.CreateObject("Body", &robot);
+  body.SetLocalPosition({0.0f, 1.0f, 0.0f});
+  auto* look = body.AddComponent<ShapeLook>();
+  look->tinted = true;
+  look->offset = {0.0f, 0.5f, 0.0f};
+  world.Frame(0.02);
+  Draw();
+
+  const auto listed = [&] {
+    return nlohmann::json::parse(DescribeShownUI(world, screen, &view->scene()))["robotsOnScreen"];
+  };
+  const nlohmann::json robots = listed();
+  ASSERT_EQ(robots.size(), 1u);
+  const nlohmann::json& shown = robots[0];
+  EXPECT_EQ(shown["path"], "Robot");
+  EXPECT_FLOAT_EQ(shown["colour"][2].get<float>(), 0.9f);
+  EXPECT_FLOAT_EQ(shown["centre"]["world"][1].get<float>(), 1.5f);
+  for (const char* point : {"position", "centre"}) {
+    SCOPED_TRACE(point);
+    const nlohmann::json& place = shown[point]["world"];
+    const std::optional<glm::vec2> expected = view->scene().Project(
+        {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()});
+    ASSERT_TRUE(expected.has_value());
+    const nlohmann::json& at = shown[point]["window"];
+    ASSERT_TRUE(at.is_array());
+    EXPECT_FLOAT_EQ(at[0].get<float>(), expected->x);
+    EXPECT_FLOAT_EQ(at[1].get<float>(), expected->y);
+    // Right of the middle, as the robot stands right of the camera's axis.
+    EXPECT_GT(expected->x, kWidth / 2.0f);
+  }
+  EXPECT_LT(shown["centre"]["window"][1].get<float>(), shown["position"]["window"][1].get<float>())
+      << "the body's middle is drawn above where it stands";
+  EXPECT_TRUE(DescribeShownUI(world, screen).find("robotsOnScreen") == std::string::npos)
+      << "without the drawing, no projection is made up";
+
+  camera.SetActive(false);
+  Draw();
+  EXPECT_TRUE(listed().empty());
 }
 
 }  // namespace
