@@ -211,7 +211,8 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayOptions& options, const std::string&
                  "forms, the menu and every screen (needs a display)");
   play->add_option("--ui-state", options.uiState,
                    "with --window: a file kept up to date with the shown labels and buttons and "
-                   "their window rectangles, for a driver that plays through the window");
+                   "their window rectangles, and the shown robots where the camera draws them, "
+                   "for a driver that plays through the window");
   play->add_option("--server", options.server,
                    "HOST:PORT of the game server (default: the setting \"LocalServer\")");
   play->add_option("--server-key", options.serverKey,
