@@ -32,6 +32,8 @@ class BuildScreenDrawing : public testing::ScreenShots {
     ASSERT_TRUE(session.players().Slot(PlayerManager::kPlayerSlot));
     auto* shell = session.world().FindComponent<UIManager>();
     ASSERT_NE(shell, nullptr);
+    // The login has closed its form, as it does before the menu can open the build screen.
+    UIRoot()->FindChild("UI_login")->SetActive(false);
     shell->EnterUIWeapon();
     session.Run(0.7);  // the preview's parts have started and the statistics are shown
   }
