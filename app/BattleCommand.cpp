@@ -146,6 +146,8 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
     return Fail(problem);
   if (const std::string problem = ScreenLayoutProblem(session.world()); !problem.empty())
     return Fail(problem);
+  if (const std::string problem = WayBackProblem(session.world()); !problem.empty())
+    return Fail(problem);
   if (const std::string problem = DeveloperToolsProblem(session.world()); !problem.empty())
     return Fail(problem);
   if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);

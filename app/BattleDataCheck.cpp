@@ -168,7 +168,58 @@ void Append(std::string& list, const std::string& item) {
 constexpr std::string_view kDeveloperOperations[] = {"CheatCopyLevel", "CheatGameWin",
                                                      "ChangeStageID"};
 
+// Roots under "UI Root" that are not screens a player stays on: drawn with the battle, or raised
+// and lowered by the shell on its own (the loading cover by each reply or the watchdog, the black
+// cover by the scene switch, the tutorial's comment by its steps).
+constexpr std::string_view kNotScreens[] = {"Player1Panel", "Player2Panel", "BlackBlock",
+                                            "UI_Loading", "UI_Tutorial"};
+
+// Whether a click bound to `message` takes the player off the screen: the shell's exits and
+// closes (one spelt "CLose"), the battle's leave, the quit, the reconnect screen's way to the
+// login form and the tutorial's skip.
+bool LeavesTheScreen(std::string_view message) {
+  const auto startsWith = [message](std::string_view prefix) {
+    return message.substr(0, prefix.size()) == prefix;
+  };
+  return startsWith("Exit") || startsWith("Close") || startsWith("CLose") ||
+         message == "QuitGame" || message == "Leave" || message == "Reconnect" ||
+         message == "SkipStep";
+}
+
+// `shownByShell`: the battle's exit button, which the shell shows as it opens the battle screen.
+bool HasWayBack(const engine::Object& object, const engine::Object& screen,
+                const engine::Object* shownByShell) {
+  const bool shown = ShownWithin(object, screen) ||
+                     (&object == shownByShell && ShownWithin(*object.parent(), screen));
+  if (object.GetComponent<engine::ui::UICollider>() && shown) {
+    for (const engine::ui::UIButton* button : object.GetComponents<engine::ui::UIButton>()) {
+      if (LeavesTheScreen(button->clickMessage())) return true;
+    }
+  }
+  for (const engine::Object* child : object.children()) {
+    if (HasWayBack(*child, screen, shownByShell)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string WayBackProblem(engine::World& world) {
+  const engine::Object* root = world.Find("UI Root");
+  if (!root) return {};
+  const UIManager* shell = root->GetComponent<UIManager>();
+  const engine::Object* shownByShell = shell ? shell->buttonExit.get() : nullptr;
+  std::string stuck;
+  for (const engine::Object* screen : root->children()) {
+    if (std::find(std::begin(kNotScreens), std::end(kNotScreens), screen->name()) !=
+        std::end(kNotScreens))
+      continue;
+    if (!HasWayBack(*screen, *screen, shownByShell))
+      Append(stuck, fmt::format("\"{}\"", screen->Path()));
+  }
+  if (stuck.empty()) return {};
+  return "these screens offer no way back (a shown button that closes, leaves or quits): " + stuck;
+}
 
 std::string ScreenLayoutProblem(engine::World& world) {
   const engine::Object* root = world.Find("UI Root");

@@ -27,6 +27,11 @@ std::string SceneBindingsProblem(engine::World& world);
 // only where a modal covers one of them. Every fault is named.
 std::string ScreenLayoutProblem(engine::World& world);
 
+// Every screen of the main scene that a player stays on offers a way back: a button shown as
+// the screen opens that closes it, leaves it or quits. The overlays that the shell itself
+// raises and lowers (the status panels, the loading cover, the tutorial) are not screens.
+std::string WayBackProblem(engine::World& world);
+
 // The developer tools (ServerTest, and buttons bound to the developer operations) belong in a
 // developer scene: the player's scene carries none.
 std::string DeveloperToolsProblem(engine::World& world);

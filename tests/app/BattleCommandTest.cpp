@@ -323,6 +323,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "", 2,
                     "\"UI Root/UI_main_menu/GameStart\" and "
                     "\"UI Root/UI_main_menu/OpenArenaPanel/Confirm\" overlap"},
+        // A screen a player can open but not leave.
+        DamagedData{"ScreenWithoutAWayBack",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_Handbook.json", [](nlohmann::json& book) {
+                        auto& children = book["children"];
+                        for (auto it = children.begin(); it != children.end(); ++it) {
+                          if ((*it)["name"] == "Exit") {
+                            children.erase(it);
+                            break;
+                          }
+                        }
+                      });
+                    },
+                    "", 2,
+                    "offer no way back (a shown button that closes, leaves or quits): "
+                    "\"UI Root/UI_Handbook\""},
+        // A way back that the screen keeps hidden is none.
+        DamagedData{"WayBackOnlyOnAHiddenWidget",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_Reconnect.json", [](nlohmann::json& s) {
+                        for (auto& child : s["children"]) {
+                          if (child["name"] == "Reconnect") child["active"] = false;
+                        }
+                      });
+                    },
+                    "", 2, "\"UI Root/UI_Reconnect\""},
         DamagedData{
             "ServerTestInThePlayersScene",
             [](const auto& d) {
