@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       });
                     },
                     "", 2,
-                    "\"UI Root/UI_main_menu/GameStart\" and "
+                    "\"UI Root/UI_main_menu/ArenaCreate\" and "
                     "\"UI Root/UI_main_menu/OpenArenaPanel/Confirm\" overlap"},
         // A screen a player can open but not leave.
         DamagedData{"ScreenWithoutAWayBack",
