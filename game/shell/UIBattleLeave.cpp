@@ -12,7 +12,8 @@ void UIBattleLeave::Describe(engine::ComponentDescriptor<UIBattleLeave>& d) {
   d.Field("playerManager", &UIBattleLeave::playerManager)
       .Field("uiManager", &UIBattleLeave::uiManager)
       .Field("exitBattle", &UIBattleLeave::exitBattle)
-      .Field("exitArenaBattle", &UIBattleLeave::exitArenaBattle);
+      .Field("exitArenaBattle", &UIBattleLeave::exitArenaBattle)
+      .Field("hiddenWhileOpen", &UIBattleLeave::hiddenWhileOpen);
   d.Operation("Leave", &UIBattleLeave::Leave);
 }
 
@@ -32,7 +33,21 @@ void UIBattleLeave::ShowTheFittingButton() {
 }
 
 void UIBattleLeave::OnActivate() {
+  stoodAside_ = false;
   ShowTheFittingButton();
+}
+
+void UIBattleLeave::Update() {
+  const engine::Object* popup = hiddenWhileOpen.get();
+  const bool aside = popup && popup->activeInHierarchy();
+  if (aside == stoodAside_) return;
+  stoodAside_ = aside;
+  if (aside) {
+    Show(exitBattle, false);
+    Show(exitArenaBattle, false);
+  } else {
+    ShowTheFittingButton();
+  }
 }
 
 void UIBattleLeave::Leave() {

@@ -16,6 +16,7 @@ class UIBattleLeave : public engine::Component {
   static void Describe(engine::ComponentDescriptor<UIBattleLeave>& d);
 
   void OnActivate() override;
+  void Update() override;
   // UIManager.ExitArenaBattle or UIManager.ExitBattle, by the battle's mode.
   void Leave();
   bool ToArena() const;
@@ -24,9 +25,13 @@ class UIBattleLeave : public engine::Component {
   engine::ObjectHandle uiManager;
   engine::ObjectHandle exitBattle;       // the button bound to ExitBattle; optional
   engine::ObjectHandle exitArenaBattle;  // the button bound to ExitArenaBattle; optional
+  // A popup with a way out of its own (the reward popup over the game-over panel): while it is
+  // open these buttons step aside, so the player sees one way out. Optional.
+  engine::ObjectHandle hiddenWhileOpen;
 
  private:
   void ShowTheFittingButton();
+  bool stoodAside_ = false;
 };
 
 }  // namespace kestrom

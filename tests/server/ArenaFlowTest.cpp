@@ -483,7 +483,9 @@ TEST_F(ArenaFlowTest, AChallengeEntryIssuesThreeRobotsThatAWinPaysOnce) {
                                 [&](const Challenge& c) { return c.UserID == userId; });
   ASSERT_NE(own, ladder.end());
   EXPECT_EQ(own->WinTimes, 1);
-  // Today's challenge is won: the screen, entered again, shows it done.
+  // Today's challenge is won: the screen, entered again, shows it done. The reward popup holds
+  // the one way out while it is open.
+  screen.On("UI_GetReward");
   ASSERT_TRUE(Click("Leave/ButtonExitBattle"));
   screen.On("UI_main_menu");
   ASSERT_TRUE(Click("Challenge"));

@@ -84,6 +84,7 @@ TEST_F(ArenaTwoPlayersTest, OnePutsAnArenaUpTheOtherBeatsItAndTheOwnerCollects) 
   const int won = server::TestGameData().rewards.arenaWinGold;
   EXPECT_EQ(ServerGold(rival.userId), rivalGold - Rules().fightGold + won);
   EXPECT_EQ(rival.players->user->Gold, rivalGold - Rules().fightGold + won);
+  seen.On("UI_GetReward");  // the reward popup holds the one way out while it is open
   ASSERT_TRUE(rival.Click("Leave/ButtonExitArenaBattle"));
   seen.On("UI_Arena");
   EXPECT_TRUE(seen.Shown());

@@ -114,9 +114,13 @@ TEST_F(BattleLeaveButtonsTest, ThePopupsCloseButtonsCloseOnlyTheirPopup) {
   ASSERT_TRUE(Click("UI_gameover", "UI_WinRequestPanel/Claim"));
   ASSERT_TRUE(Visible("UI_GetReward"));
   EXPECT_TRUE(Visible("UI_GetReward", "Leave/ButtonExitBattle"));
+  world().Frame(0.02);
+  EXPECT_FALSE(Visible("UI_gameover", "Leave/ButtonExitBattle")) << "one way out at a time";
   ASSERT_TRUE(Click("UI_GetReward", "ButtonClose"));
   EXPECT_FALSE(Visible("UI_GetReward"));
   EXPECT_TRUE(Visible("UI_gameover"));
+  world().Frame(0.02);
+  EXPECT_TRUE(Visible("UI_gameover", "Leave/ButtonExitBattle")) << "back with the popup closed";
 }
 
 TEST_F(BattleLeaveButtonsTest, TheTodayDoneDialogClosesByItsButton) {
