@@ -34,6 +34,27 @@ class ScreenLayout : public ScreenShots {
     return glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]);
   }
 
+  // Every shown, clickable button under `root` has a caption or a picture.
+  static void ExpectCaptioned(const engine::Object& root) {
+    std::vector<engine::ui::UIButton*> buttons;
+    root.GetComponentsInChildren(buttons);
+    for (const engine::ui::UIButton* button : buttons) {
+      const engine::Object& object = button->object();
+      if (!object.activeInHierarchy() || !object.GetComponent<engine::ui::UICollider>()) continue;
+      const auto* sprite = object.GetComponent<engine::ui::UISprite>();
+      if (sprite && !sprite->spriteName().empty()) continue;
+      std::vector<engine::ui::UILabel*> labels;
+      object.GetComponentsInChildren(labels);
+      bool captioned = false;
+      for (const engine::ui::UILabel* label : labels) {
+        if (!label->object().activeInHierarchy() || label->shownText().empty()) continue;
+        const auto* key = label->object().GetComponent<engine::ui::UILocalize>();
+        captioned = captioned || !key || label->shownText() != key->key();
+      }
+      EXPECT_TRUE(captioned) << object.Path() << " is a blank box";
+    }
+  }
+
   engine::ui::UIDriver driver{world(),
                               [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
@@ -57,7 +78,8 @@ TEST_F(ScreenLayout, TheStatusPanelsShowOnlyWithTheBattle) {
 }
 
 // A button a player can press says what it does: a caption of its own in its subtree, or a
-// picture. In both languages, since a caption missing from one table shows its key.
+// picture, on every screen and on each of its popups. In both languages, since a caption missing
+// from one table shows its key.
 TEST_F(ScreenLayout, EveryShownButtonHasACaptionInBothLanguages) {
   auto* localization = world().GetService<engine::ui::Localization>();
   ASSERT_NE(localization, nullptr);
@@ -67,22 +89,17 @@ TEST_F(ScreenLayout, EveryShownButtonHasACaptionInBothLanguages) {
     for (const std::string& root : ScreenRoots()) {
       SCOPED_TRACE(root);
       ASSERT_TRUE(Open(root));
-      std::vector<engine::ui::UIButton*> buttons;
-      UIRoot()->FindChild(root)->GetComponentsInChildren(buttons);
-      for (const engine::ui::UIButton* button : buttons) {
-        const engine::Object& object = button->object();
-        if (!object.activeInHierarchy() || !object.GetComponent<engine::ui::UICollider>()) continue;
-        const auto* sprite = object.GetComponent<engine::ui::UISprite>();
-        if (sprite && !sprite->spriteName().empty()) continue;
-        std::vector<engine::ui::UILabel*> labels;
-        object.GetComponentsInChildren(labels);
-        bool captioned = false;
-        for (const engine::ui::UILabel* label : labels) {
-          if (!label->object().activeInHierarchy() || label->shownText().empty()) continue;
-          const auto* key = label->object().GetComponent<engine::ui::UILocalize>();
-          captioned = !key || label->shownText() != key->key();
-        }
-        EXPECT_TRUE(captioned) << object.Path() << " is a blank box";
+      engine::Object* shown = UIRoot()->FindChild(root);
+      ExpectCaptioned(*shown);
+      // Each popup of the screen, opened over it in turn.
+      for (engine::Object* popup : shown->children()) {
+        std::vector<engine::ui::UIButton*> inside;
+        popup->GetComponentsInChildren(inside);
+        if (popup->activeSelf() || inside.empty()) continue;
+        popup->SetActive(true);
+        world().Frame(0.02);
+        ExpectCaptioned(*popup);
+        popup->SetActive(false);
       }
     }
   }
