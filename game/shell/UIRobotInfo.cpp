@@ -32,6 +32,8 @@ void UIRobotInfo::Describe(engine::ComponentDescriptor<UIRobotInfo>& d) {
       .Field("RightArmAmmo", &UIRobotInfo::RightArmAmmo)
       .Field("leftLackAmmoHint", &UIRobotInfo::leftLackAmmoHint)
       .Field("rightLackAmmoHint", &UIRobotInfo::rightLackAmmoHint)
+      .Field("leftAmmoCaption", &UIRobotInfo::leftAmmoCaption)
+      .Field("rightAmmoCaption", &UIRobotInfo::rightAmmoCaption)
       .Field("coreTimer", &UIRobotInfo::coreTimer)
       .Field("distanceInfo", &UIRobotInfo::distanceInfo)
       .Field("distanceWallInfo", &UIRobotInfo::distanceWallInfo)
@@ -59,6 +61,8 @@ void UIRobotInfo::ResetData() {
   Show(distance, false);
   SetLabelText(leftArmAmmo, "");
   SetLabelText(RightArmAmmo, "");
+  Show(leftAmmoCaption, false);
+  Show(rightAmmoCaption, false);
   Show(leftLackAmmoHint, false);
   Show(rightLackAmmoHint, false);
   Show(leftLackEnHint, false);
@@ -75,11 +79,13 @@ void UIRobotInfo::SetCoreTimre(int time) {
 
 void UIRobotInfo::SetLeftAmmo(int ammo) {
   SetLabelText(leftArmAmmo, std::to_string(ammo));
+  Show(leftAmmoCaption, true);
   Show(leftLackAmmoHint, ammo <= 0);
 }
 
 void UIRobotInfo::SetRightAmmo(int ammo) {
   SetLabelText(RightArmAmmo, std::to_string(ammo));
+  Show(rightAmmoCaption, true);
   Show(rightLackAmmoHint, ammo <= 0);
 }
 

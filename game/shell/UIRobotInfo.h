@@ -41,6 +41,10 @@ class UIRobotInfo : public engine::Component {
   engine::ObjectHandle distance;        // the object holding the distance display
   engine::ObjectHandle leftLackEnHint;  // with an alpha tween
   engine::ObjectHandle rightLackEnHint;
+  // The "Ammo" captions beside the ammunition labels: an arm without ammunition never reports
+  // a count, so its caption stays hidden rather than standing over an empty reading.
+  engine::ObjectHandle leftAmmoCaption;
+  engine::ObjectHandle rightAmmoCaption;
   engine::ObjectHandle backLackEnHint;  // for the scene; nothing drives them
   engine::ObjectHandle backLackAmmoHint;
   bool ifLeftLackEnHintIsOn = false;

@@ -449,6 +449,7 @@ TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
   Keep("panels");
   const auto* localization = world().GetService<engine::ui::Localization>();
   ASSERT_NE(localization, nullptr);
+  int ammoCaptionsShown = 0;
   for (const char* side : {"Player1", "Player2"}) {
     SCOPED_TRACE(side);
     const std::string panel = fmt::format("UI Root/{}Panel", side);
@@ -460,9 +461,24 @@ TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
     EXPECT_GT(CountNear(pixels, {edge.min, {edge.max.x, edge.min.y + 3}}, own), 300)
         << "the frame's top edge in the robot's colour";
 
-    for (const auto& [caption, key] : {std::pair{"LeftAmmoCaption", "UI_Battle_Ammo"},
-                                       std::pair{"RightAmmoCaption", "UI_Battle_Ammo"},
-                                       std::pair{"RulesCaption", "UI_Battle_RuleMarks"}}) {
+    // An ammunition caption stands only beside a reported count: an arm without ammunition
+    // reports none, and its caption stays hidden rather than over an empty reading.
+    for (const auto& [caption, reading] :
+         {std::pair{"LeftAmmoCaption", "LeftAmmo"}, std::pair{"RightAmmoCaption", "RightAmmo"}}) {
+      engine::Object* panelObject = world().FindPath(panel);
+      ASSERT_NE(panelObject, nullptr);
+      const engine::Object* object = panelObject->FindChild(caption);  // found even when hidden
+      ASSERT_NE(object, nullptr) << caption;
+      const auto* count = panelObject->FindChild(reading)->GetComponent<engine::ui::UILabel>();
+      EXPECT_EQ(object->activeInHierarchy(), !count->text().empty()) << caption;
+      if (!object->activeInHierarchy()) continue;
+      ++ammoCaptionsShown;
+      const auto* label = object->GetComponent<engine::ui::UILabel>();
+      EXPECT_EQ(label->text(), localization->Get("UI_Battle_Ammo")) << caption;
+      EXPECT_GT(CountNear(pixels, screen.RectOf(*label), glm::vec3(label->color()) * 255.0f), 20)
+          << caption;
+    }
+    for (const auto& [caption, key] : {std::pair{"RulesCaption", "UI_Battle_RuleMarks"}}) {
       engine::Object* object = world().FindPath(fmt::format("{}/{}", panel, caption));
       ASSERT_NE(object, nullptr) << caption;
       const auto* label = object->GetComponent<engine::ui::UILabel>();
@@ -491,6 +507,7 @@ TEST_F(BattleReading, EachPanelShowsItsSideItsCaptionsAndWhichRulesHeld) {
     }
     EXPECT_GT(held + failed, 0);
   }
+  EXPECT_GT(ammoCaptionsShown, 0) << "some arm has reported its ammunition by now";
 }
 
 bool Intersect(const PixelRect& a, const PixelRect& b) {

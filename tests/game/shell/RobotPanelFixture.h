@@ -54,6 +54,8 @@ class RobotPanelTest : public ::testing::Test {
     auto& info = *panel.AddComponent<UIRobotInfo>();
     info.leftArmAmmo = Label("LeftAmmo");
     info.RightArmAmmo = Label("RightAmmo");
+    info.leftAmmoCaption = Label("LeftAmmoCaption");
+    info.rightAmmoCaption = Label("RightAmmoCaption");
     info.leftLackAmmoHint = Hint("LeftLackAmmo");
     info.rightLackAmmoHint = Hint("RightLackAmmo");
     info.coreTimer = Label("Timer");

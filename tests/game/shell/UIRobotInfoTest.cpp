@@ -15,6 +15,22 @@ TEST_F(RobotPanelTest, AmmunitionShowsTheCountAndTheEmptyHintAtZero) {
   EXPECT_TRUE(info.rightLackAmmoHint->activeSelf());
 }
 
+// An arm without ammunition never reports a count, so its caption would stand over nothing.
+TEST_F(RobotPanelTest, AnArmsAmmoCaptionShowsOnceTheArmReportsACount) {
+  UIRobotInfo& info = Info();
+  info.ResetData();
+  EXPECT_FALSE(info.leftAmmoCaption->activeSelf());
+  EXPECT_FALSE(info.rightAmmoCaption->activeSelf());
+  info.SetLeftAmmo(3);
+  EXPECT_TRUE(info.leftAmmoCaption->activeSelf());
+  EXPECT_FALSE(info.rightAmmoCaption->activeSelf()) << "the other arm has reported nothing";
+  info.SetRightAmmo(0);
+  EXPECT_TRUE(info.rightAmmoCaption->activeSelf()) << "an empty arm shows its 0";
+  info.ResetData();
+  EXPECT_FALSE(info.leftAmmoCaption->activeSelf());
+  EXPECT_FALSE(info.rightAmmoCaption->activeSelf());
+}
+
 TEST_F(RobotPanelTest, AnEnergyHintShowingIsNeitherRestartedNorExtended) {
   UIRobotInfo& info = Info();
   info.ViewLeftEnLackHint();
