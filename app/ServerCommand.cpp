@@ -50,6 +50,10 @@ void AddServerOptions(CLI::App& app, ServerOptions& options) {
                  "the server's key pair file, made on the first start (default: server.key "
                  "beside the database)");
   app.add_option("--data", options.data, "the game's data folder")->capture_default_str();
+  app.add_option("--server-data", options.serverData,
+                 "a folder laid over the data folder for what the server reads: a file there "
+                 "(server/shop.json, server/accounts.json, starter_bag.json, levels/Level_01.json "
+                 "...) is read instead of the data folder's at the same place");
   app.add_flag("--developer", options.developer,
                "answer the developer tools (robot uploads and copies)");
   app.add_option("--links-per-address", options.linksPerAddress,
@@ -79,7 +83,7 @@ int RunServer(const ServerOptions& options) {
   auto keys = server::LoadOrCreateKeyPair(keyFile);
   if (auto* why = std::get_if<std::string>(&keys)) return Fail(*why);
   std::string why;
-  const auto data = server::GameData::Load(options.data, &why);
+  const auto data = server::GameData::Load(options.data, &why, options.serverData);
   if (!data) return Fail(why);
   server::AccountStore store(database.string());
   if (!store.ok()) return Fail("the database " + database.string() + " cannot be used");

@@ -11,9 +11,10 @@ namespace kestrom {
 
 struct ServerOptions {
   int port = 5055;
-  std::string database;  // empty: "kestrom/server.sqlite" in the XDG data folder
-  std::string key;       // empty: "server.key" beside the database
-  std::string data;      // the game's data set
+  std::string database;    // empty: "kestrom/server.sqlite" in the XDG data folder
+  std::string key;         // empty: "server.key" beside the database
+  std::string data;        // the game's data set
+  std::string serverData;  // empty: none; else a folder whose files replace the data set's
   std::string passwordCost = "interactive";
   bool developer = false;  // answer the developer tools
   int linksPerAddress = 8;

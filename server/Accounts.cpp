@@ -46,7 +46,7 @@ ReturnCode Accounts::Register(std::string_view username, std::string_view passwo
 ReturnCode Accounts::CreateAccount(std::string_view username, const std::string& hash) {
   User initial;
   initial.EnemyTodayNum = 1;
-  initial.IsInTutorial = true;
+  initial.IsInTutorial = data_.service.newAccounts.tutorial;
   // The login issues the first enemy; this only names it beforehand.
   if (const Robot* first = data_.EnemyOf(initial)) initial.RobotEnemyID = data_.EnemyId(*first);
   initial.AD = true;  // the day's adverts may be claimed

@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "game/records/DataBase.h"
 #include "game/records/DataPlayerReader.h"
 #include "game/records/RobotConversion.h"
+#include "server/ServerDataFiles.h"
 
 namespace kestrom::server {
 
@@ -51,28 +53,28 @@ std::optional<Robot> ReadRobotFile(const std::filesystem::path& file, const nloh
   return DesignToRobot(*design);
 }
 
-std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") {
-      files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+bool Fail(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+  return false;
 }
 
-// The robot designs of a folder, in file order. A file that gives no robot is kept as the starter
-// robot so the later designs keep their numbers.
-std::vector<Robot> ReadDesigns(const std::filesystem::path& folder, const TemplateLookup& templates,
-                               const Robot& starter) {
+// The robot designs of a folder, in file order. A file of the data set that gives no robot is
+// kept as the starter robot so the later designs keep their numbers; one the overlay brings
+// stops the server.
+std::optional<std::vector<Robot>> ReadDesigns(const ServerDataFiles& files,
+                                              const std::filesystem::path& folder,
+                                              const TemplateLookup& templates, const Robot& starter,
+                                              std::string* why) {
   std::vector<Robot> designs;
-  for (const auto& file : LevelFiles(folder)) {
+  for (const auto& file : files.JsonFilesIn(folder)) {
     const auto record = ReadJsonFile(file);
     std::optional<Robot> design;
     if (record && record->is_object()) design = ReadRobotFile(file, &*record, templates);
     if (!design) {
+      if (files.FromOverlay(file)) {
+        Fail(why, "the server data file " + file.string() + " gives no robot");
+        return std::nullopt;
+      }
       engine::LogError("server: {} gives no robot; that battle fights the starter robot",
                        file.string());
       design = starter;
@@ -82,14 +84,16 @@ std::vector<Robot> ReadDesigns(const std::filesystem::path& folder, const Templa
   return designs;
 }
 
-bool Fail(std::string* why, std::string text) {
-  if (why) *why = std::move(text);
-  return false;
-}
-
 }  // namespace
 
-std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std::string* why) {
+std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std::string* why,
+                                       const std::filesystem::path& overlay) {
+  std::error_code noFolder;
+  if (!overlay.empty() && !std::filesystem::is_directory(overlay, noFolder)) {
+    Fail(why, "the server data folder " + overlay.string() + " is not a folder");
+    return std::nullopt;
+  }
+  const ServerDataFiles files(dataDir, overlay);
   // The records come through the client's own readers, which look templates up in a resource
   // store; a small world of our own holds it.
   auto kept = std::make_shared<engine::World>();
@@ -98,14 +102,14 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
   const TemplateLookup templates(&resources);
   GameData data;
 
-  const auto slots = ReadJsonFile(dataDir / kRobotSlotsFile);
+  const std::filesystem::path slotsFile = files.Find(kRobotSlotsFile);
+  const auto slots = ReadJsonFile(slotsFile);
   const nlohmann::json* starterRecord =
       slots && slots->is_object() && slots->contains("0") ? &(*slots)["0"] : nullptr;
   std::optional<Robot> starter;
   if (starterRecord) starter = ReadRobotFile(kRobotSlotsFile, starterRecord, templates);
   if (!starter) {
-    Fail(why, "the data set has no starter robot (slot 0 of " +
-                  (dataDir / kRobotSlotsFile).string() + ")");
+    Fail(why, "the data set has no starter robot (slot 0 of " + slotsFile.string() + ")");
     return std::nullopt;
   }
   data.starter.robot = *starter;
@@ -116,22 +120,40 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
     Fail(why, "this build has no BagManager to read the starter bag");
     return std::nullopt;
   }
-  engine::Object& holder = world.CreateObject("StarterBag");
+  // The bag manager reads its starter bag from its world's data folder: an overlay's bag is read
+  // in a world of its own whose data folder is the overlay.
+  const std::filesystem::path bagFile = files.Find(kStarterBagFile);
+  engine::World overlayWorld;
+  engine::World* bagWorld = &world;
+  if (files.FromOverlay(bagFile)) {
+    const engine::JsonRead read = engine::ReadDataFile(bagFile);
+    if (!read.ok() || !read.value.is_object()) {
+      Fail(why, "the server data file " + bagFile.string() + " is not a JSON object" +
+                    (read.ok() ? std::string() : " (" + read.error + ")"));
+      return std::nullopt;
+    }
+    overlayWorld.AddService<engine::Resources>(overlayWorld, overlay / "templates");
+    bagWorld = &overlayWorld;
+  }
+  engine::Object& holder = bagWorld->CreateObject("StarterBag");
   auto* bag = static_cast<BagManager*>(holder.AddComponentDeferred(*bagInfo));
   bag->starterBag = kStarterBagFile;
-  world.RunCreation(holder);
+  bagWorld->RunCreation(holder);
   data.starter.bag = bag->DataToBagDB(bag->dataPlayerBag);
   data.starter.items = bag->BagToListDB();
 
-  data.stageEnemies = ReadDesigns(dataDir / kLevelsFolder, templates, data.starter.robot);
+  auto stages = ReadDesigns(files, kLevelsFolder, templates, data.starter.robot, why);
+  if (!stages) return std::nullopt;
+  data.stageEnemies = std::move(*stages);
   // Without the folder a new account's tutorial is fought against the level designs and ends
   // with its first win.
-  std::error_code noFolder;
-  if (!std::filesystem::is_directory(dataDir / kTutorialFolder, noFolder)) {
+  if (!files.HasFolder(kTutorialFolder)) {
     engine::LogWarning("server: no tutorial enemies in {}", (dataDir / kTutorialFolder).string());
   }
-  data.tutorialEnemies = ReadDesigns(dataDir / kTutorialFolder, templates, data.starter.robot);
-  auto service = ServiceData::Load(dataDir / "server", why);
+  auto tutorial = ReadDesigns(files, kTutorialFolder, templates, data.starter.robot, why);
+  if (!tutorial) return std::nullopt;
+  data.tutorialEnemies = std::move(*tutorial);
+  auto service = ServiceData::Load(files, why);
   if (!service) return std::nullopt;
   data.service = std::move(*service);
   if (data.stageEnemies.empty()) {
@@ -154,7 +176,7 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
   }
   data.catalogue = catalogue;
 
-  auto rewards = Rewards::Load(dataDir / kRewardsFile, why);
+  auto rewards = Rewards::Load(files.Find(kRewardsFile), why);
   if (!rewards) return std::nullopt;
   data.rewards = std::move(*rewards);
   data.catalogueWorld = std::move(kept);

@@ -48,10 +48,12 @@ struct GameData {
   // Prices, rewards and offers from the data set's "server" folder.
   ServiceData service;
 
-  // Reads the data folder the client reads (templates, robot slots, starter bag, levels). None,
-  // with a log line naming what is missing, when the folder cannot give a starter robot or a
-  // single stage enemy: the server then does not start.
-  static std::optional<GameData> Load(const std::filesystem::path& dataDir, std::string* why);
+  // Reads the data folder the client reads (templates, robot slots, starter bag, levels), with
+  // `overlay`'s files in place of the data folder's at the same places (ServerDataFiles). None,
+  // with the reason, when the folder cannot give a starter robot or a single stage enemy, or a
+  // file of the overlay is faulty: the server then does not start.
+  static std::optional<GameData> Load(const std::filesystem::path& dataDir, std::string* why,
+                                      const std::filesystem::path& overlay = {});
 
   // The stage enemy of a day's battle number (1-based, as `User.EnemyTodayNum`), clamped to the
   // designs there are. Null only when there are none.

@@ -48,22 +48,33 @@ struct ChallengeRules {
   std::array<int, 3> robots{4, 7, 10};
 };
 
+// How a new account starts.
+struct NewAccountRules {
+  // In the tutorial (its own first enemies and the menu's guide), or past it, at the day's first
+  // stage enemy with every menu button open.
+  bool tutorial = true;
+};
+
 struct AdvertRules {
   int gems = 50;
   int perDay = 3;  // adverts an account may claim a day
 };
 
-// What the server's own data folder ("server" in the data set) says about prices, rewards and
-// offers.
+class ServerDataFiles;
+
+// What the server's own data folder ("server" in the data set) says about prices, rewards,
+// offers and new accounts.
 struct ServiceData {
   ShopRules shop;
   ArenaRules arena;
   ChallengeRules challenge;
   AdvertRules advert;
+  NewAccountRules newAccounts;  // "accounts.json", which may be left out
 
-  // None, with the reason, when a file is missing or unreadable; a bad row is logged and left
-  // out.
-  static std::optional<ServiceData> Load(const std::filesystem::path& folder, std::string* why);
+  // None, with the reason, when a file is missing or unreadable. A bad value of the data set's
+  // own files is logged and left out (or its default used); one of a file the overlay brings,
+  // or of "accounts.json", is a reason too.
+  static std::optional<ServiceData> Load(const ServerDataFiles& files, std::string* why);
 };
 
 }  // namespace kestrom::server
