@@ -107,7 +107,6 @@ class PlayWindowTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(folder), nullptr);
     scratch = folder;
     fs::create_directories(scratch / "config");
-    StartServer();
   }
 
   void TearDown() override {
@@ -122,15 +121,16 @@ class PlayWindowTest : public ::testing::Test {
     }
   }
 
-  // On a free port, or on `fixedPort` (a restart that the client's endpoint still names).
+  // On a free port, or on `fixedPort` (a restart that the client's endpoint still names), with
+  // `serverData` laid over the shipped data when set.
   void StartServer(int fixedPort = 0) {
     server.reset();
+    std::vector<std::string> arguments{"--port",     std::to_string(fixedPort),
+                                       "--database", (scratch / "server.sqlite").string(),
+                                       "--key",      (scratch / "server.key").string()};
+    if (!serverData.empty()) arguments.insert(arguments.end(), {"--server-data", serverData});
     server = std::make_unique<ChildProcess>(
-        KESTROM_SERVER_BIN,
-        std::vector<std::string>{"--port", std::to_string(fixedPort), "--database",
-                                 (scratch / "server.sqlite").string(), "--key",
-                                 (scratch / "server.key").string()},
-        std::map<std::string, std::string>{},
+        KESTROM_SERVER_BIN, arguments, std::map<std::string, std::string>{},
         scratch / ("server-" + std::to_string(++serverStarts) + ".log"));
     const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
     ASSERT_TRUE(Until(
@@ -230,21 +230,53 @@ class PlayWindowTest : public ::testing::Test {
         << path << " (\"" << *label->text << "\") draws no glyphs";
   }
 
-  long long CountRows(const std::string& sql, const std::string& value) {
+  // The first column of the first row of `sql` with `value` bound to ?1, read from the server's
+  // database file beside the running server (read-only; the server's writes are committed).
+  std::optional<std::string> Query(const std::string& sql, const std::string& value) {
     sqlite3* db = nullptr;
-    long long count = -1;
+    std::optional<std::string> first;
     const std::string uri = "file:" + (scratch / "server.sqlite").string() + "?mode=ro";
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
       sqlite3_stmt* statement = nullptr;
       if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
         sqlite3_bind_text(statement, 1, value.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int64(statement, 0);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+          const unsigned char* text = sqlite3_column_text(statement, 0);
+          first = text ? reinterpret_cast<const char*>(text) : "";
+        }
       }
       sqlite3_finalize(statement);
     }
     sqlite3_close(db);
-    return count;
+    return first;
+  }
+
+  long long CountRows(const std::string& sql, const std::string& value) {
+    const auto first = Query(sql, value);
+    return first ? std::atoll(first->c_str()) : -1;
+  }
+
+  // The account's robot as the server stored it, in its JSON wire form.
+  nlohmann::json StoredRobot(const std::string& name) {
+    const auto text = Query(
+        "SELECT robot_json FROM robots JOIN users ON users.id = robots.user_id "
+        "WHERE users.username = ?1",
+        name);
+    nlohmann::json robot =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    return robot.is_object() ? robot : nlohmann::json::object();
+  }
+
+  // The first shown widget under `prefix/` whose own text `matches`.
+  std::string FindUnder(const std::string& prefix,
+                        const std::function<bool(const ShownWidget&)>& matches) {
+    const UIState state = State();
+    for (const ShownWidget& widget : state.widgets) {
+      if (widget.path.rfind(prefix + "/", 0) == 0 && matches(widget)) return widget.path;
+    }
+    return {};
   }
 
   std::optional<long long> Setting(const std::string& key) const {
@@ -256,8 +288,69 @@ class PlayWindowTest : public ::testing::Test {
     return settings[key].get<long long>();
   }
 
+  // A first run up to the menu: the loading bar to 100 %, the chooser (English), then the
+  // registration of kName and its login through the forms.
+  void FirstRunToTheMenu() {
+    StartClient();
+    // The loading bar counts to 100 % and the game scene opens at the first run's chooser.
+    int highest = -1;
+    bool climbed = true;
+    ASSERT_TRUE(Until(
+        [&] {
+          const UIState state = State();
+          const std::string percent = state.Text("Percent");
+          if (!percent.empty() && percent.back() == '%') {
+            const int now = std::atoi(percent.c_str());
+            climbed = climbed && now >= highest;
+            highest = std::max(highest, now);
+          }
+          return state.Shown("UI_Language/English");
+        },
+        Limit(30)))
+        << client->Log();
+    EXPECT_EQ(highest, 100);
+    EXPECT_TRUE(climbed);
+    {
+      const UIState chooser = State();
+      EXPECT_TRUE(HasCjk(chooser.Text("UI_Language/Title"))) << "a first run starts in Chinese";
+      const Picture picture = Shot("1-chooser");
+      ExpectGlyphs(picture, chooser, "UI_Language/Title");
+    }
+    ASSERT_TRUE(ClickOn("UI_Language/English"));
+    ASSERT_TRUE(Until([&] { return !HasCjk(State().Text("UI_Language/Title")); }, Limit(10)))
+        << "the chooser's own labels switch to English";
+    ASSERT_TRUE(ClickOn("UI_Language/Confirm"));
+    ASSERT_TRUE(Until([&] { return !State().Shown("UI_Language/Confirm"); }, Limit(10)));
+    EXPECT_EQ(Setting("Language"), 2);
+    Shot("1-login");
+
+    // Registration of a name with Chinese characters, then its login: the menu.
+    ASSERT_TRUE(ClickOn("UI_login/Register"));
+    ASSERT_TRUE(TypeInto("UI_register/Username", kName));
+    ASSERT_TRUE(TypeInto("UI_register/Password", kPassword));
+    ASSERT_TRUE(TypeInto("UI_register/PasswordCheck", kPassword));
+    {
+      const UIState form = State();
+      EXPECT_EQ(form.Text("UI_register/Username"), kName) << "typed by keys through X";
+      EXPECT_EQ(form.Text("UI_register/Password").find(kPassword), std::string::npos)
+          << "a password is drawn masked";
+      Shot("2-register");
+    }
+    ASSERT_TRUE(ClickOn("UI_register/Register"));
+    ASSERT_TRUE(UntilShown("UI_login/Login")) << client->Log();
+    if (State().Text("UI_login/Username").empty()) {
+      ASSERT_TRUE(TypeInto("UI_login/Username", kName));
+    }
+    if (State().Text("UI_login/Password").empty()) {
+      ASSERT_TRUE(TypeInto("UI_login/Password", kPassword));
+    }
+    ASSERT_TRUE(ClickOn("UI_login/Login"));
+    ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
+  }
+
   XSession x;
   fs::path scratch;
+  std::string serverData;
   int port = 0;
   int serverStarts = 0;
   int clientStarts = 0;
@@ -266,93 +359,93 @@ class PlayWindowTest : public ::testing::Test {
   unsigned long window = 0;
 };
 
-TEST_F(PlayWindowTest,
-       AFirstRunChoosesEnglishRegistersLogsInQuitsIsRememberedAndOutlivesALostServer) {
-  StartClient();
-
-  // The loading bar counts to 100 % and the game scene opens at the first run's chooser.
-  int highest = -1;
-  bool climbed = true;
-  ASSERT_TRUE(Until(
-      [&] {
-        const UIState state = State();
-        const std::string percent = state.Text("Percent");
-        if (!percent.empty() && percent.back() == '%') {
-          const int now = std::atoi(percent.c_str());
-          climbed = climbed && now >= highest;
-          highest = std::max(highest, now);
-        }
-        return state.Shown("UI_Language/English");
-      },
-      Limit(30)))
-      << client->Log();
-  EXPECT_EQ(highest, 100);
-  EXPECT_TRUE(climbed);
+// The player's script against a server whose new accounts are past the tutorial
+// (tests/fixtures/e2e/server-data): the menu, the build screen, the AI editor, a battle won at
+// the time-out, the shop, the quit, the second start and a lost server.
+TEST_F(PlayWindowTest, APlayerBuildsProgramsFightsShopsQuitsIsRememberedAndOutlivesALostServer) {
+  serverData = KESTROM_E2E_SERVER_DATA;
+  StartServer();
+  FirstRunToTheMenu();
+  if (HasFatalFailure()) return;
   {
-    const UIState chooser = State();
-    EXPECT_TRUE(HasCjk(chooser.Text("UI_Language/Title"))) << "a first run starts in Chinese";
-    const Picture picture = Shot("1-chooser");
-    ExpectGlyphs(picture, chooser, "UI_Language/Title");
-  }
-  ASSERT_TRUE(ClickOn("UI_Language/English"));
-  ASSERT_TRUE(Until([&] { return !HasCjk(State().Text("UI_Language/Title")); }, Limit(10)))
-      << "the chooser's own labels switch to English";
-  ASSERT_TRUE(ClickOn("UI_Language/Confirm"));
-  ASSERT_TRUE(Until([&] { return !State().Shown("UI_Language/Confirm"); }, Limit(10)));
-  EXPECT_EQ(Setting("Language"), 2);
-  Shot("1-login");
-
-  // Registration of a name with Chinese characters, then its login: the menu.
-  ASSERT_TRUE(ClickOn("UI_login/Register"));
-  ASSERT_TRUE(TypeInto("UI_register/Username", kName));
-  ASSERT_TRUE(TypeInto("UI_register/Password", kPassword));
-  ASSERT_TRUE(TypeInto("UI_register/PasswordCheck", kPassword));
-  {
-    const UIState form = State();
-    EXPECT_EQ(form.Text("UI_register/Username"), kName) << "typed by keys through X";
-    EXPECT_EQ(form.Text("UI_register/Password").find(kPassword), std::string::npos)
-        << "a password is drawn masked";
-    Shot("2-register");
-  }
-  ASSERT_TRUE(ClickOn("UI_register/Register"));
-  ASSERT_TRUE(UntilShown("UI_login/Login")) << client->Log();
-  if (State().Text("UI_login/Username").empty()) {
-    ASSERT_TRUE(TypeInto("UI_login/Username", kName));
-  }
-  if (State().Text("UI_login/Password").empty()) {
-    ASSERT_TRUE(TypeInto("UI_login/Password", kPassword));
-  }
-  ASSERT_TRUE(ClickOn("UI_login/Login"));
-  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
-  {
-    // A new account of the shipped server data starts in the tutorial: the menu shows the
-    // battle button and chapter 1's comment over it; the garage buttons and the day's countdown
-    // wait until it is done.
-    // The comment types itself out.
+    // Past the tutorial the menu shows its garage buttons and the day's countdown.
     ASSERT_TRUE(
-        Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; }, Limit(20)));
+        Until([&] { return !State().Text("UI_main_menu/EnemyRefresh/Time").empty(); }, Limit(10)));
     const UIState menu = State();
-    for (const char* button : {"UI_main_menu/GameStart", "UI_main_menu/Quit"}) {
+    for (const char* button : {"UI_main_menu/GameStart", "UI_main_menu/Gear", "UI_main_menu/AI",
+                               "UI_main_menu/Shop", "UI_main_menu/Quit"}) {
       EXPECT_TRUE(menu.Shown(button)) << button;
     }
+    EXPECT_FALSE(menu.AnyUnder("UI_Tutorial/Comment")) << "no tutorial past it";
     EXPECT_FALSE(HasCjk(menu.Text("UI_main_menu/Quit/Label"))) << "the labels are English";
-    EXPECT_FALSE(menu.Text("UI_Tutorial/Comment/Text").empty());
     const Picture picture = Shot("2-menu");
     ExpectGlyphs(picture, menu, "UI_main_menu/Quit/Label");
-    ExpectGlyphs(picture, menu, "UI_Tutorial/Comment/Text");
+    ExpectGlyphs(picture, menu, "UI_main_menu/EnemyRefresh/Time");
   }
 
-  // A new player: after chapter 1's comment the arrow points at the battle button, and goes
-  // with its click.
-  ASSERT_TRUE(ClickOn("UI_Tutorial/Comment/Continue"));
-  const std::string arrow = "UI_main_menu/GameStart/TutorialArrow/Mark";
-  ASSERT_TRUE(UntilShown(arrow, Limit(10)));
-  Shot("2-arrow");
-  ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
-  ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, Limit(10)));
+  // The build screen: the spare arm (a hand gun, heavier than the plank) on the left arm; the
+  // statistics follow after their half second; leaving stores the robot.
+  ASSERT_TRUE(ClickOn("UI_main_menu/Gear"));
+  ASSERT_TRUE(ClickOn("UI_weapon/Tabs/ButtonLeft"));
+  const std::string spareArm = "UI_weapon/Bag/List/Item2";  // after the two equipped planks
+  ASSERT_TRUE(UntilShown(spareArm));
+  ASSERT_TRUE(Until([&] { return !State().Text("UI_weapon/Statistics").empty(); }, Limit(10)));
+  const std::string statistics = State().Text("UI_weapon/Statistics");
+  ASSERT_TRUE(ClickOn(spareArm));
+  ASSERT_TRUE(Until([&] { return State().Text("UI_weapon/Statistics") != statistics; }, Limit(10)))
+      << "the statistics stay " << statistics;
+  {
+    const UIState build = State();
+    const Picture picture = Shot("3-build");
+    ExpectGlyphs(picture, build, "UI_weapon/Statistics");
+  }
+  ASSERT_TRUE(ClickOn("UI_weapon/ButtonExit"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
 
-  // The battle: the count, speed 3, the clock, both HP bars and the verdict: the tutorial's first
-  // enemy is one the starter robot beats.
+  // The AI editor: rule 1's condition A takes the spare card (my energy above ...) and 20 from
+  // its picker; leaving stores both.
+  ASSERT_TRUE(ClickOn("UI_main_menu/AI"));
+  const std::string board = "UI_AI/Board/AISlot/";
+  ASSERT_TRUE(UntilShown(board + "IfCard_1_0/Des"));
+  ASSERT_TRUE(ClickOn(board + "If_1_0"));
+  const std::string popup = "UI_AI/PanelAIBag/AIBagView/AIBag";
+  std::string spareCard;
+  ASSERT_TRUE(Until(
+      [&] {
+        spareCard = FindUnder(popup, [](const ShownWidget& w) {
+          return w.text && w.text->find("energy above") != std::string::npos;
+        });
+        return !spareCard.empty();
+      },
+      Limit(10)))
+      << "the popup lists no energy card";
+  ASSERT_TRUE(ClickOn(spareCard.substr(0, spareCard.rfind('/'))));
+  ASSERT_TRUE(Until([&] { return !State().AnyUnder(popup); }, Limit(10)));
+  ASSERT_TRUE(ClickOn(board + "IfCard_1_0/Set/Pick"));
+  const std::string picker = "UI_AI/PanelAIParaBag/AIParaBagView/AIParaBag";
+  std::string twenty;
+  ASSERT_TRUE(Until(
+      [&] {
+        twenty = FindUnder(picker, [](const ShownWidget& w) {
+          return w.path.ends_with("/Value") && w.text == "20";
+        });
+        return !twenty.empty();
+      },
+      Limit(10)));
+  ASSERT_TRUE(ClickOn(twenty.substr(0, twenty.rfind('/'))));
+  ASSERT_TRUE(Until([&] { return !State().AnyUnder(picker); }, Limit(10)));
+  {
+    const UIState editor = State();
+    const Picture picture = Shot("4-ai");
+    ExpectGlyphs(picture, editor, board + "IfCard_1_0/Des");
+  }
+  ASSERT_TRUE(ClickOn("UI_AI/ButtonExit"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
+
+  // The battle: the count, speed 3, the clock, both HP bars and the verdict. The day's first
+  // enemy has no rules; the robot as now built wears it down without finishing it, so the
+  // clock decides.
+  ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
   ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, Limit(20)))
       << client->Log();
   Shot("5-count");
@@ -362,29 +455,33 @@ TEST_F(PlayWindowTest,
   ASSERT_TRUE(ClickOn("UI_Battle/TimeScale"));
   ASSERT_TRUE(Until([&] { return State().Text(speedOffer) != offeredAtFirst; }, Limit(10)))
       << "the speed button offers the other speed once pressed";
-  ASSERT_TRUE(
-      Until([&] { return !State().Text("UI_Battle/timer/CountDownTime").empty(); }, Limit(20)));
+  const std::string clock = "UI_Battle/timer/CountDownTime";
+  ASSERT_TRUE(Until([&] { return !State().Text(clock).empty(); }, Limit(20)));
   {
     const UIState battle = State();
     const Picture picture = Shot("5-battle");
-    ExpectGlyphs(picture, battle, "UI_Battle/timer/CountDownTime");
+    ExpectGlyphs(picture, battle, clock);
     // Both robots' HP bars carry their numbers.
     ExpectGlyphs(picture, battle, "Player1Panel/NumHP");
     ExpectGlyphs(picture, battle, "Player2Panel/NumHP");
   }
   ASSERT_TRUE(UntilShown("UI_gameover/Label", Limit(90))) << client->Log();
   {
+    // Won at the time-out: both robots still stand, the player's with more HP.
     const UIState result = State();
     EXPECT_FALSE(result.Text("UI_gameover/Label").empty());
+    const int playerHp = std::atoi(result.Text("Player1Panel/NumHP").c_str());
+    const int enemyHp = std::atoi(result.Text("Player2Panel/NumHP").c_str());
+    EXPECT_GT(enemyHp, 0) << "the enemy was finished before the clock ran out";
+    EXPECT_GT(playerHp, enemyHp);
     const Picture picture = Shot("5-result");
     ExpectGlyphs(picture, result, "UI_gameover/Label");
   }
-  // The claim sends the win; the reward popup shows what the server paid.
-  ASSERT_TRUE(ClickOn("UI_gameover/UI_WinRequestPanel/Claim")) << "a win offers its claim";
+  // "Good" on the review panel sends the win; the reward popup shows what the server paid.
+  ASSERT_TRUE(ClickOn("UI_gameover/UI_WinReviewPanel/Good")) << "a win asks for a review";
   const char* const rewards[] = {"UI_GetReward/Gold/Num", "UI_GetReward/Gem/Num",
                                  "UI_GetReward/Part/Name", "UI_GetReward/Card/Name"};
   std::string shownReward;
-  int rewardGold = -1;
   ASSERT_TRUE(Until(
       [&] {
         const UIState state = State();
@@ -395,14 +492,41 @@ TEST_F(PlayWindowTest,
       },
       Limit(20)))
       << client->Log();
+  int rewardGold = -1;
   {
     const UIState reward = State();
     const Picture picture = Shot("5-reward");
     ExpectGlyphs(picture, reward, shownReward);
-    if (shownReward == "UI_GetReward/Gold/Num")
-      rewardGold = std::atoi(reward.Text(shownReward).c_str());
+    ASSERT_EQ(shownReward, "UI_GetReward/Gold/Num") << "the first stage pays gold";
+    rewardGold = std::atoi(reward.Text(shownReward).c_str());
   }
   ASSERT_TRUE(ClickOn("UI_GetReward/Leave/ButtonExitBattle"));
+  ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
+  EXPECT_GT(rewardGold, 60) << "the reward pays for the part on sale";
+
+  // The shop: the one part on sale costs less than the reward; buying it shows the bought panel,
+  // takes its price off the gold label and puts the item in the database.
+  ASSERT_TRUE(ClickOn("UI_main_menu/Shop"));
+  const std::string buy = "UI_shop/Panels/PanelPart/UIItemShopPart/Buy";
+  ASSERT_TRUE(UntilShown(buy)) << client->Log();
+  const std::string gold = "UI_shop/Gold";
+  ASSERT_TRUE(Until([&] { return !State().Text(gold).empty(); }, Limit(10)));
+  EXPECT_EQ(std::atoi(State().Text(gold).c_str()), rewardGold);
+  ASSERT_TRUE(ClickOn(buy));
+  ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_shop/PartGetPanel"); }, Limit(20)))
+      << client->Log();
+  ASSERT_TRUE(
+      Until([&] { return std::atoi(State().Text(gold).c_str()) == rewardGold - 60; }, Limit(10)))
+      << State().Text(gold);
+  {
+    const UIState bought = State();
+    const Picture picture = Shot("6-bought");
+    // The gold label is checked in the read-out only: the shop's layout still leaves it under
+    // the bought panel's icon.
+    ExpectGlyphs(picture, bought, "UI_shop/PartGetPanel/Name");
+  }
+  ASSERT_TRUE(ClickOn("UI_shop/PartGetPanel/Close"));
+  ASSERT_TRUE(ClickOn("UI_shop/Exit"));
   ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
 
   // The quit button closes the window with status 0.
@@ -410,14 +534,23 @@ TEST_F(PlayWindowTest,
   EXPECT_EQ(client->WaitExit(Limit(20)), 0) << client->Log();
 
   // The server holds its database file alone while it runs: stopped by its PID, it shows what
-  // it stored, and a restart serves the same accounts.
+  // each step stored, and a restart serves the same accounts.
   server->Stop();
   EXPECT_EQ(server->WaitExit(seconds(1)), 0) << server->Log();
   EXPECT_EQ(CountRows("SELECT COUNT(*) FROM users WHERE username = ?1", kName), 1);
-  if (rewardGold > 0) {
-    // A new account has no gold: what it holds is the reward, paid once.
-    EXPECT_EQ(CountRows("SELECT gold FROM users WHERE username = ?1", kName), rewardGold);
-  }
+  // The build screen's arm, the AI editor's card and value.
+  const nlohmann::json robot = StoredRobot(kName);
+  EXPECT_EQ(robot.value("LeftArm", ""), "ArmHandGun") << robot.dump();
+  EXPECT_EQ(robot.value("If1", ""), "IfPart_EnergyGreater") << robot.dump();
+  EXPECT_EQ(robot.value("If1p", 0), 20) << robot.dump();
+  // A new account has no gold: the reward, paid once, less the part's price; the bought part;
+  // the day's next enemy issued.
+  EXPECT_EQ(CountRows("SELECT gold FROM users WHERE username = ?1", kName), rewardGold - 60);
+  EXPECT_EQ(CountRows("SELECT COUNT(*) FROM items JOIN users ON users.id = items.user_id "
+                      "WHERE users.username = ?1 AND inventory_type = 1 AND inventory_id = 1",
+                      kName),
+            1);
+  EXPECT_EQ(CountRows("SELECT enemy_today_num FROM users WHERE username = ?1", kName), 2);
   EXPECT_EQ(
       CountRows("SELECT COUNT(*) FROM users WHERE password_hash LIKE '%' || ?1 || '%'", kPassword),
       0)
@@ -438,9 +571,8 @@ TEST_F(PlayWindowTest,
   const Picture picture = Shot("7-second-start");
   ExpectGlyphs(picture, second, "UI_login/Username");
 
-  // A lost server: stopped by its PID, the next request (the remembered login; a new account's
-  // menu sends none until the tutorial battle ends) goes unanswered, and the response watchdog
-  // opens the reconnect screen after its 20 s.
+  // A lost server: stopped by its PID, the next request (the remembered login) goes unanswered, and
+  // the response watchdog opens the reconnect screen after its 20 s.
   const int servedPort = port;
   server->Stop();
   ASSERT_TRUE(ClickOn("UI_login/Login"));
@@ -472,12 +604,40 @@ TEST_F(PlayWindowTest,
   }
 }
 
+// A new player of the shipped server data starts in the tutorial: the menu shows the battle
+// button and chapter 1's comment over it; after the comment the arrow points at the battle
+// button, and goes with its click.
+TEST_F(PlayWindowTest, ANewPlayerSeesChapterOnesCommentAndTheArrowOnTheBattleButton) {
+  StartServer();
+  FirstRunToTheMenu();
+  if (HasFatalFailure()) return;
+  // The comment types itself out.
+  ASSERT_TRUE(
+      Until([&] { return State().Text("UI_Tutorial/Comment/Text").size() > 40; }, Limit(20)));
+  {
+    const UIState menu = State();
+    EXPECT_TRUE(menu.Shown("UI_main_menu/GameStart"));
+    EXPECT_FALSE(menu.Shown("UI_main_menu/Gear")) << "the garage waits for the tutorial";
+    const Picture picture = Shot("2-tutorial");
+    ExpectGlyphs(picture, menu, "UI_Tutorial/Comment/Text");
+  }
+  ASSERT_TRUE(ClickOn("UI_Tutorial/Comment/Continue"));
+  const std::string arrow = "UI_main_menu/GameStart/TutorialArrow/Mark";
+  ASSERT_TRUE(UntilShown(arrow, Limit(10)));
+  Shot("2-arrow");
+  ASSERT_TRUE(ClickOn("UI_main_menu/GameStart"));
+  ASSERT_TRUE(Until([&] { return !State().Shown(arrow); }, Limit(10)));
+  ASSERT_TRUE(Until([&] { return State().AnyUnder("UI_Battle/StartCountDown"); }, Limit(20)))
+      << "the battle button starts the tutorial's battle";
+}
+
 // A game scene that cannot be built keeps the player on the loading screen with the reason, and
 // the run ends with status 2 rather than 0, as a failed start should.
 TEST_F(PlayWindowTest, AGameSceneThatCannotLoadShowsWhyAndEndsWithStatusTwo) {
   const fs::path data = scratch / "data";
   fs::copy(KESTROM_SOURCE_DATA, data, fs::copy_options::recursive);
   std::ofstream(data / "scenes/main.json", std::ios::trunc) << "{";
+  StartServer();
   StartClient({"--data", data.string()});
   const std::optional<int> status = client->WaitExit(Limit(30));
   ASSERT_TRUE(status) << client->Log();

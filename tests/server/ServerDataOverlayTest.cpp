@@ -42,7 +42,7 @@ TEST(ServerDataOverlayTest, TheEndToEndFolderReplacesOnlyWhatItHolds) {
   ASSERT_EQ(data->stageEnemies.size(), shipped.stageEnemies.size());
   const Robot& first = data->stageEnemies.front();
   EXPECT_NE(first, shipped.stageEnemies.front());
-  EXPECT_EQ(first.Body, "Body_2");
+  EXPECT_EQ(first.Body, "Body_1");
   EXPECT_TRUE(std::all_of(first.program.begin(), first.program.end(), [](const RobotRule& rule) {
     return !rule.If && !rule.If1;
   })) << "it has no rule to hurt anyone with";
