@@ -8,7 +8,10 @@ namespace kestrom::server {
 namespace fs = std::filesystem;
 
 ServerDataFiles::ServerDataFiles(fs::path dataDir, fs::path overlay)
-    : dataDir_(std::move(dataDir)), overlay_(std::move(overlay)) {}
+    : dataDir_(std::move(dataDir)), overlay_(std::move(overlay)) {
+  // "folder/" and "folder" alike, so the overlay's files are told apart by their leading parts.
+  if (!overlay_.empty() && !overlay_.has_filename()) overlay_ = overlay_.parent_path();
+}
 
 fs::path ServerDataFiles::Find(const fs::path& relative) const {
   std::error_code error;

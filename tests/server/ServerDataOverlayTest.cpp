@@ -83,7 +83,8 @@ TEST_P(ServerDataFaultTest, StopsTheServerWithTheReason) {
   fs::create_directories((folder / c.file).parent_path());
   std::ofstream(folder / c.file, std::ios::trunc) << c.text;
   std::string why;
-  const auto data = GameData::Load(KESTROM_DATA_DIR, &why, folder);
+  // Named with a trailing separator, as a shell's completion writes it.
+  const auto data = GameData::Load(KESTROM_DATA_DIR, &why, folder / "");
   fs::remove_all(folder);
   EXPECT_FALSE(data);
   EXPECT_NE(why.find(c.reason), std::string::npos) << why;
