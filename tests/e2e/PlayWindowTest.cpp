@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,30 @@ int InkIn(const Picture& picture, const std::array<float, 4>& rect) {
     }
   }
   return ink;
+}
+
+// Pixels around a robot's projected middle drawn in (a shade of) its own colour.
+int ShadesOf(const Picture& picture, const ShownRobot& robot) {
+  if (!robot.centre) return 0;
+  const float own = std::hypot(robot.colour[0], robot.colour[1], robot.colour[2]);
+  if (own <= 0.0f) return 0;
+  int shades = 0;
+  for (int dy = -6; dy <= 6; ++dy) {
+    for (int dx = -6; dx <= 6; ++dx) {
+      const int x = static_cast<int>((*robot.centre)[0]) + dx;
+      const int y = static_cast<int>((*robot.centre)[1]) + dy;
+      if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+      const std::uint8_t* p = picture.At(x, y);
+      const float c[3] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+      const float length = std::hypot(c[0], c[1], c[2]);
+      if (length <= 0.1f) continue;
+      const float cosine =
+          (c[0] * robot.colour[0] + c[1] * robot.colour[1] + c[2] * robot.colour[2]) /
+          (length * own);
+      shades += cosine > 0.995f;
+    }
+  }
+  return shades;
 }
 
 // How long a step may take before the test gives up: a safety net against a hang, not a timing
@@ -398,6 +423,11 @@ TEST_F(PlayWindowTest, APlayerBuildsProgramsFightsShopsQuitsIsRememberedAndOutli
     const UIState build = State();
     const Picture picture = Shot("3-build");
     ExpectGlyphs(picture, build, "UI_weapon/Statistics");
+    // The preview robot is drawn in its colours where the read-out says it stands.
+    const ShownRobot* preview = build.Robot("PlayerPreview");
+    ASSERT_TRUE(preview && preview->centre) << "the preview robot is not shown";
+    EXPECT_GT(ShadesOf(picture, *preview), 40)
+        << "at " << (*preview->centre)[0] << ", " << (*preview->centre)[1];
   }
   ASSERT_TRUE(ClickOn("UI_weapon/ButtonExit"));
   ASSERT_TRUE(UntilShown("UI_main_menu/Quit")) << client->Log();
@@ -464,6 +494,14 @@ TEST_F(PlayWindowTest, APlayerBuildsProgramsFightsShopsQuitsIsRememberedAndOutli
     // Both robots' HP bars carry their numbers.
     ExpectGlyphs(picture, battle, "Player1Panel/NumHP");
     ExpectGlyphs(picture, battle, "Player2Panel/NumHP");
+    // Both robots are drawn in their side colours where the read-out says they stand.
+    int seen = 0;
+    for (const ShownRobot& robot : battle.robots) {
+      if (!robot.centre) continue;
+      ++seen;
+      EXPECT_GT(ShadesOf(picture, robot), 20) << robot.path << " is not drawn where it stands";
+    }
+    EXPECT_EQ(seen, 2) << "both robots in the frame";
   }
   ASSERT_TRUE(UntilShown("UI_gameover/Label", Limit(90))) << client->Log();
   {

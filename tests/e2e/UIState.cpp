@@ -41,7 +41,32 @@ UIState UIState::Read(const std::filesystem::path& file) {
     widget.top = entry.value("top", false);
     state.widgets.push_back(std::move(widget));
   }
+  const auto robots = json.find("robotsOnScreen");
+  if (robots == json.end() || !robots->is_array()) return state;
+  for (const nlohmann::json& entry : *robots) {
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) continue;
+    ShownRobot robot;
+    robot.path = entry["path"].get<std::string>();
+    const auto colour = entry.find("colour");
+    if (colour == entry.end() || !colour->is_array() || colour->size() != 3) continue;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if ((*colour)[i].is_number()) robot.colour[i] = (*colour)[i].get<float>();
+    }
+    const nlohmann::json at =
+        entry.value("centre", nlohmann::json::object()).value("window", nlohmann::json());
+    if (at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number()) {
+      robot.centre = std::array<float, 2>{at[0].get<float>(), at[1].get<float>()};
+    }
+    state.robots.push_back(std::move(robot));
+  }
   return state;
+}
+
+const ShownRobot* UIState::Robot(std::string_view path) const {
+  for (const ShownRobot& robot : robots) {
+    if (robot.path == path) return &robot;
+  }
+  return nullptr;
 }
 
 const ShownWidget* UIState::Find(std::string_view path) const {

@@ -22,9 +22,18 @@ struct ShownWidget {
   int CentreY() const { return static_cast<int>(((*touch)[1] + (*touch)[3]) * 0.5f); }
 };
 
+// One shown robot: its side colour (0 to 1) and its body's middle projected into window pixels
+// (none when the camera does not see it).
+struct ShownRobot {
+  std::string path;
+  std::array<float, 3> colour{};
+  std::optional<std::array<float, 2>> centre;
+};
+
 // The latest state the window wrote; empty while none reads.
 struct UIState {
   std::vector<ShownWidget> widgets;
+  std::vector<ShownRobot> robots;
 
   static UIState Read(const std::filesystem::path& file);
   const ShownWidget* Find(std::string_view path) const;
@@ -32,6 +41,7 @@ struct UIState {
   // Whether anything under `prefix/` shows.
   bool AnyUnder(std::string_view prefix) const;
   std::string Text(std::string_view path) const;
+  const ShownRobot* Robot(std::string_view path) const;
 };
 
 }  // namespace kestrom::e2e
