@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/assets/DataFile.h"
 #include "engine/core/Log.h"
@@ -33,9 +34,14 @@ class FileReader {
     return read.value;
   }
 
-  void Problem(const std::string& text) {
-    engine::LogError("{}", text);
-    if (strict_ && firstProblem_.empty()) firstProblem_ = text;
+  // `fault` says what is wrong, `fallback` what is done instead where the file is not strict.
+  void Problem(const std::string& fault, std::string_view fallback = {}) {
+    if (strict_) {
+      engine::LogError("{}", fault);
+      if (firstProblem_.empty()) firstProblem_ = fault;
+    } else {
+      engine::LogError("{}; {}", fault, fallback);
+    }
   }
   // False, with the reason, when a strict file had a bad value.
   bool Good(std::string* why) const {
@@ -52,8 +58,8 @@ class FileReader {
     if (it == object.end()) return fallback;
     if (!it->is_number_integer() || it->get<long long>() < 0 ||
         it->get<long long>() > 1'000'000'000) {
-      Problem(fmt::format("{}: \"{}\" is not a whole number from 0; {} is used",
-                          at.empty() ? where_ : at, key, fallback));
+      Problem(fmt::format("{}: \"{}\" is not a whole number from 0", at.empty() ? where_ : at, key),
+              fmt::format("{} is used", fallback));
       return fallback;
     }
     return it->get<int>();
@@ -63,7 +69,8 @@ class FileReader {
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_boolean()) {
-      Problem(fmt::format("{}: \"{}\" is not true or false; {} is used", where_, key, fallback));
+      Problem(fmt::format("{}: \"{}\" is not true or false", where_, key),
+              fmt::format("{} is used", fallback));
       return fallback;
     }
     return it->get<bool>();
@@ -81,15 +88,15 @@ std::vector<ShopGoods> Goods(FileReader& reader, const nlohmann::json& document,
   std::vector<ShopGoods> goods;
   const auto list = document.find(key);
   if (list == document.end() || !list->is_array()) {
-    reader.Problem(
-        fmt::format("{}: \"{}\" is not a list; the shop sells none", reader.where(), key));
+    reader.Problem(fmt::format("{}: \"{}\" is not a list", reader.where(), key),
+                   "the shop sells none");
     return goods;
   }
   std::size_t index = 0;
   for (const auto& row : *list) {
     const std::string at = fmt::format("{} {}[{}]", reader.where(), key, index++);
     if (!row.is_object()) {
-      reader.Problem(at + ": not an object; left out");
+      reader.Problem(at + ": not an object", "left out");
       continue;
     }
     ShopGoods entry;
@@ -101,7 +108,7 @@ std::vector<ShopGoods> Goods(FileReader& reader, const nlohmann::json& document,
     const bool known =
         std::find(types.begin(), types.end(), entry.type) != types.end() || types.size() == 0;
     if (!known || entry.item < 0 || entry.price < 0) {
-      reader.Problem(at + ": needs a known type, an item id and a price; left out");
+      reader.Problem(at + ": needs a known type, an item id and a price", "left out");
       continue;
     }
     goods.push_back(entry);
@@ -164,8 +171,8 @@ std::optional<ServiceData> ServiceData::Load(const ServerDataFiles& files, std::
       })) {
     for (std::size_t i = 0; i < 3; ++i) data.challenge.robots[i] = (*robots)[i].get<int>();
   } else {
-    challengeFile.Problem(challengeFile.where() +
-                          ": \"robots\" is not three stage numbers; the defaults are used");
+    challengeFile.Problem(challengeFile.where() + ": \"robots\" is not three stage numbers",
+                          "the defaults are used");
   }
   if (!challengeFile.Good(why)) return std::nullopt;
 
