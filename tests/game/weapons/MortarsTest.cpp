@@ -90,5 +90,24 @@ TEST_F(Mortars, TheBackMortarSoundsAndShakesAndItsShellsComeDownNearTheEnemy) {
       << "near the enemy at (0, 10), landed at " << at.x << ", " << at.z;
 }
 
+// From the start distance, with the enemy standing still: the first shell's fire comes down
+// near it and burns it at the shell's `damage` a second.
+TEST_F(Mortars, TheArmMortarsFireComesDownNearTheEnemyAndBurnsIt) {
+  MountModule("ArmMortar", "LeftArm", CoreSystem::CoreStatus::Normal);
+  FixEnergy(100);
+  SwitchOn();
+  Step(1);
+  SwitchOff();
+  for (int frame = 0; frame < 250 && Spawned("MortarFire").empty(); ++frame) Step(1);
+  const auto fires = Spawned("MortarFire");
+  ASSERT_FALSE(fires.empty()) << "the shell came down";
+  const glm::vec3 at = fires[0]->position();
+  EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(0, 10)), 2.5f)
+      << "near the enemy at (0, 10), landed at " << at.x << ", " << at.z;
+  const float before = Core(2).hp;
+  StepSeconds(1.0);
+  EXPECT_NEAR(before - Core(2).hp, 2.0f, 0.05f) << "one second in the fire";
+}
+
 }  // namespace
 }  // namespace kestrom::testing
