@@ -60,7 +60,7 @@ struct FilledList {
   std::function<void(engine::World&)> fill;
 };
 
-// Four arenas, six plans, three shop parts: enough to fill more than one line of each grid.
+// Enough entries to fill more than one line of each list.
 TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
   const std::vector<FilledList> lists = {
       {"UI_Arena", "Enemies/List", 4,
@@ -94,6 +94,18 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
              {1, 0, 0, 100, false}, {2, 1, 2, 150, false}, {3, 2, 0, 120, false}};
          world.FindComponent<UIShopManager>()->InitPartPanel();
        }},
+      {"UI_shop", "Panels/PanelAI", 4,
+       [](engine::World& world) {
+         world.FindComponent<ShopManager>()->allAIPart = {
+             {1, 3, 0, 50, false}, {2, 4, 0, 60, false}, {3, 3, 1, 70, true}, {4, 4, 1, 80, false}};
+         world.FindComponent<UIShopManager>()->InitAIPartPanel();
+       }},
+      {"UI_shop", "Panels/PanelPlan", 3,
+       [](engine::World& world) {
+         world.FindComponent<ShopManager>()->planList = {
+             {1, 3, 100, false, {}}, {2, 3, 120, true, {}}, {3, 1, 90, false, {}}};
+         world.FindComponent<UIShopManager>()->InitPlanPanel();
+       }},
   };
   for (const FilledList& filled : lists) {
     SCOPED_TRACE(std::string(filled.screen) + "/" + filled.list);
@@ -105,7 +117,10 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
     ASSERT_EQ(list->children().size(), filled.rows);
     // Kept beside the other screenshots when KESTROM_SCREENSHOT_DIR names a folder.
     if (const char* folder = std::getenv("KESTROM_SCREENSHOT_DIR")) {
-      Screenshot(std::filesystem::path(folder) / (std::string(filled.screen) + "_filled.png"));
+      Screenshot(std::filesystem::path(folder) /
+                 (std::string(filled.screen) + "_" +
+                  std::string(filled.list).substr(std::string(filled.list).rfind('/') + 1) +
+                  ".png"));
     }
     std::vector<PixelRect> boxes;
     for (const engine::Object* row : list->children()) boxes.push_back(RowBox(*row));
