@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "game/battle/PlayerManager.h"
 #include "game/records/Arena.h"
 #include "game/records/BagManager.h"
 #include "game/records/ShopRecords.h"
 #include "game/shell/ShopManager.h"
 #include "game/shell/UIArenaManager.h"
 #include "game/shell/UIHandbookManager.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
 #include "game/shell/UIShopManager.h"
 #include "tests/window/ScreenShots.h"
@@ -133,6 +136,43 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
         EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "rows " << i << " and " << j << " overlap";
       }
     }
+  }
+}
+
+// The AI editor's card popups, opened by clicking an empty if place and an empty then place: the
+// tiles of the owned cards stand inside the popup's frame across and clear of each other.
+TEST_F(ListLayout, TheCardPopupsTilesStandInItsFrameClearOfEachOther) {
+  User user;
+  user.IsInTutorial = false;
+  session.players().user = user;
+  world().FindComponent<UIManager>()->EnterUIAI();
+  session.Run(0.1);
+  engine::ui::UIDriver ui(world(), [](const std::string& f) { ADD_FAILURE() << f; });
+  for (const char* place : {"If_1_1", "Then_1_1"}) {
+    SCOPED_TRACE(place);
+    ASSERT_TRUE(ui.Click(std::string("UI Root/UI_AI/Board/AISlot/") + place));
+    world().Frame(0.02);
+    engine::Object* bag = UIRoot()->FindChild("UI_AI/PanelAIBag/AIBagView/AIBag");
+    const auto* frame = UIRoot()
+                            ->FindChild("UI_AI/PanelAIBag/AIBagView/Frame")
+                            ->GetComponent<engine::ui::UISprite>();
+    ASSERT_TRUE(bag && frame && bag->activeInHierarchy());
+    ASSERT_FALSE(bag->children().empty());
+    if (const char* folder = std::getenv("KESTROM_SCREENSHOT_DIR")) {
+      Screenshot(std::filesystem::path(folder) / (std::string("UI_AI_bag_") + place + ".png"));
+    }
+    const PixelRect inside = screen.RectOf(*frame);
+    std::vector<PixelRect> boxes;
+    for (const engine::Object* tile : bag->children()) boxes.push_back(RowBox(*tile));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_GE(boxes[i].min.x, inside.min.x) << "tile " << i << " leaves the frame on the left";
+      EXPECT_LE(boxes[i].max.x, inside.max.x) << "tile " << i << " leaves the frame on the right";
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "tiles " << i << " and " << j << " overlap";
+      }
+    }
+    ASSERT_TRUE(ui.Click("UI Root/UI_AI/PanelAIBag/Close"));
+    world().Frame(0.02);
   }
 }
 
