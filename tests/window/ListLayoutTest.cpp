@@ -140,7 +140,8 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
 }
 
 // The AI editor's card popups, opened by clicking an empty if place and an empty then place: the
-// tiles of the owned cards stand inside the popup's frame across and clear of each other.
+// tiles of the owned cards stand inside the popup's frame across and clear of each other, and the
+// popup draws over the board behind it.
 TEST_F(ListLayout, TheCardPopupsTilesStandInItsFrameClearOfEachOther) {
   User user;
   user.IsInTutorial = false;
@@ -171,6 +172,15 @@ TEST_F(ListLayout, TheCardPopupsTilesStandInItsFrameClearOfEachOther) {
         EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "tiles " << i << " and " << j << " overlap";
       }
     }
+    // The popup covers the board: hiding the board changes nothing inside the frame.
+    const std::vector<std::uint8_t> shown = Draw();
+    engine::Object* board = UIRoot()->FindChild("UI_AI/Board");
+    board->SetActive(false);
+    const std::vector<std::uint8_t> bare = Draw();
+    board->SetActive(true);
+    // Inside the frame's rounded, half-clear rim.
+    const PixelRect within{inside.min + 12.0f, inside.max - 12.0f};
+    EXPECT_EQ(ChangedPixels(shown, bare, within), 0) << "the board draws over the popup";
     ASSERT_TRUE(ui.Click("UI Root/UI_AI/PanelAIBag/Close"));
     world().Frame(0.02);
   }
