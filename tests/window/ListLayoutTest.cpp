@@ -16,9 +16,11 @@
 #include "game/battle/PlayerManager.h"
 #include "game/records/Arena.h"
 #include "game/records/BagManager.h"
+#include "game/records/Challenge.h"
 #include "game/records/ShopRecords.h"
 #include "game/shell/ShopManager.h"
 #include "game/shell/UIArenaManager.h"
+#include "game/shell/UIChallengeManager.h"
 #include "game/shell/UIHandbookManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
@@ -79,6 +81,12 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
            arena->enemyArenaList.push_back(entry);
          }
          arena->SetFriendList();
+       }},
+      {"UI_Challenge", "Ladder/List", 5,
+       [](engine::World& world) {
+         auto* ladder = world.FindComponent<UIChallengeManager>();
+         for (int i = 1; i <= 5; ++i) ladder->list.push_back(Challenge{i, 100 + i, {}, 6 - i});
+         ladder->InitList();
        }},
       {"UI_Make", "Grid/Plans", 6,
        [](engine::World& world) {
