@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/BattleDataCheck.h"
 #include "app/DataFolderOption.h"
@@ -114,6 +116,26 @@ void PrintResult(const BattleOutcome& outcome, bool json) {
   fmt::print("Player2: hp {} mp {}\n", Number(outcome.player2.hp), Number(outcome.player2.mp));
 }
 
+// A headless battle's process ends at once after printing: the system takes back its memory
+// whole, while freeing the scene's objects one by one would cost a millisecond or two for
+// nothing. Under the address sanitizer it frees everything, so the leak check still sees it.
+[[noreturn]] void EndWithoutTeardown(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROM_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KESTROM_ADDRESS_SANITIZER)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 int Fail(const std::string& message) {
   fmt::print(stderr, "kestrom battle: {}\n", message);
   return kBattleBadInput;
@@ -192,7 +214,9 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
     outcome = session.Run(options.maxSeconds);
   }
   PrintResult(outcome, options.json);
-  return outcome.end == BattleEnd::Unfinished ? kBattleUnfinished : kBattleVerdict;
+  const int status = outcome.end == BattleEnd::Unfinished ? kBattleUnfinished : kBattleVerdict;
+  if (!window && !kLeakChecked) EndWithoutTeardown(status);
+  return status;
 }
 
 }  // namespace kestrom
