@@ -44,6 +44,16 @@ void BM_LocaleLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LocaleLoad)->Unit(benchmark::kMillisecond);
 
+// The template folder and its subfolders listed, as the first template load lists them.
+void BM_TemplateListing(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::World world(1);
+    engine::Resources resources(world, std::filesystem::path(KESTROM_DATA_DIR) / "templates");
+    benchmark::DoNotOptimize(resources.IsTemplate("Arena"));
+  }
+}
+BENCHMARK(BM_TemplateListing)->Unit(benchmark::kMicrosecond);
+
 // What a process pays after its battle: the scene's objects and the data set freed.
 void BM_MainSceneTeardown(benchmark::State& state) {
   for (auto _ : state) {

@@ -68,7 +68,9 @@ Resources::Listing Resources::List() const {
   const auto add = [&files](const std::filesystem::path& folder) {
     for (const auto& file :
          ListFiles(folder, ".json").value_or(std::vector<std::filesystem::path>{})) {
-      auto [it, added] = files.emplace(file.stem().string(), file);
+      // The name is the file's without ".json" (ListFiles gave only such files).
+      const std::string_view fileName = FileNameOf(file.native());
+      auto [it, added] = files.emplace(std::string(fileName.substr(0, fileName.size() - 5)), file);
       if (!added) {
         LogError("template \"{}\" is in {} and in {}; the second is ignored", it->first,
                  it->second.string(), file.string());

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 std::optional<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
                                                             std::string_view extension) {
   std::error_code error;
@@ -18,7 +23,10 @@ std::optional<std::vector<std::filesystem::path>> ListFiles(const std::filesyste
   for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
     if (error) break;
     const std::filesystem::path& path = it->path();
-    if (path.extension() != extension) continue;
+    // Compared as text: building the extension and the file name as paths of their own took
+    // most of the listing's time. A file named only ".json" has no extension.
+    const std::string_view name = FileNameOf(path.native());
+    if (name.size() <= extension.size() || !name.ends_with(extension)) continue;
     std::error_code entryError;
     const bool regular = it->is_regular_file(entryError);
     if (entryError) {
@@ -32,7 +40,12 @@ std::optional<std::vector<std::filesystem::path>> ListFiles(const std::filesyste
   if (error) {
     LogError("folder {} could not be listed to the end: {}", folder.string(), error.message());
   }
-  std::sort(files.begin(), files.end());
+  // One folder's entries differ only in their names, so comparing the whole text orders them as
+  // comparing them as paths does, without splitting each into its parts on every comparison.
+  std::sort(files.begin(), files.end(),
+            [](const std::filesystem::path& a, const std::filesystem::path& b) {
+              return a.native() < b.native();
+            });
   return files;
 }
 

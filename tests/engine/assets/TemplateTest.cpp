@@ -200,6 +200,22 @@ TEST_F(DamagedTemplateTest, ANameInTwoFoldersIsOneErrorAndTheTopFolderKeepsIt) {
   EXPECT_EQ(log.Count("template \"Twice\" is in", LogLevel::Error), 1);
 }
 
+TEST_F(DamagedTemplateTest, OnlyNamedJsonFilesAreTemplatesInNameOrder) {
+  for (const char* name : {"b", "a", "B", "a.b", "Row-2", "Row_1"}) Write(name, R"({"name": "x"})");
+  // A file named only ".json", another extension, a ".json" inside the name and a folder named
+  // like a template are none.
+  std::ofstream(folder / ".json") << "{}";
+  std::ofstream(folder / "c.txt") << "{}";
+  std::ofstream(folder / "d.json.bak") << "{}";
+  std::filesystem::create_directories(folder / "e.json");
+  LogCapture log;
+  EXPECT_EQ(resources.TemplateNames(),
+            (std::vector<std::string>{"B", "Row-2", "Row_1", "a", "a.b", "b"}));
+  EXPECT_EQ(log.Count("e.json is not a regular file", LogLevel::Error), 1);
+  EXPECT_FALSE(resources.IsTemplate("d.json"));
+  EXPECT_FALSE(resources.IsTemplate("c"));
+}
+
 TEST_F(DamagedTemplateTest, ASymlinkLoopIsSkippedWithOneLine) {
   Write("Fine", R"({"name": "Fine"})");
   std::filesystem::create_symlink("Loop.json", folder / "Loop.json");
