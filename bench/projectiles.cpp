@@ -36,12 +36,25 @@ constexpr std::array kMix = {
 
 constexpr int kShareBase = 500;
 
+// How far from the middle things are placed: the battle's 25 units, or, to measure growth at the
+// same density, 25 units at 500 and wider with the load (four times the load on four times the
+// floor). In one arena the pairs that really touch grow as the square of the load, and each of
+// them is delivered, so only equal density shows what the rest of the frame costs per object.
+enum class Spread { OneArena, EqualDensity };
+
+float HalfWidth(int total, Spread spread) {
+  constexpr float kBattle = 25.0f;
+  if (spread == Spread::OneArena) return kBattle;
+  return kBattle * std::sqrt(static_cast<float>(total) / static_cast<float>(kShareBase));
+}
+
 // One arena of the battle scene with its two robots, kept at `total` live projectiles: whatever
 // ends (a hit, a blast's removal) is replaced at once, so every frame runs with the full load.
 class LiveArena {
  public:
-  explicit LiveArena(int total)
-      : resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
+  LiveArena(int total, Spread spread)
+      : halfWidth_(HalfWidth(total, spread)),
+        resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
         scenes_(world_.AddService<engine::SceneManager>(world_, kData + "/scenes", resources_)) {
     ok_ = scenes_.LoadScene("Battle");
     world_.Frame(0.02);
@@ -75,7 +88,8 @@ class LiveArena {
  private:
   engine::ObjectHandle Spawn(const Mix& m) {
     engine::RandomStream& draw = world_.random().cosmetic();
-    const glm::vec3 at{draw.Range(-25.0f, 25.0f), 1.0f, draw.Range(-25.0f, 25.0f)};
+    const glm::vec3 at{draw.Range(-halfWidth_, halfWidth_), 1.0f,
+                       draw.Range(-halfWidth_, halfWidth_)};
     const glm::quat heading = engine::motion::FromEulerDegrees({0, draw.Range(0.0f, 360.0f), 0});
     engine::Object* o = resources_.Instantiate(m.name, at, heading);
     if (!o) return {};
@@ -96,6 +110,7 @@ class LiveArena {
     return o->handle();
   }
 
+  float halfWidth_;
   engine::World world_{3};
   engine::Resources& resources_;
   engine::SceneManager& scenes_;
@@ -109,7 +124,7 @@ class LiveArena {
 // starts, steps and contacts, updates, delayed calls, tweens and the destroy flush, with the
 // replacements of whatever ended in the frame before.
 void BM_LiveProjectiles(benchmark::State& state) {
-  LiveArena arena(static_cast<int>(state.range(0)));
+  LiveArena arena(static_cast<int>(state.range(0)), static_cast<Spread>(state.range(1)));
   if (!arena.ok()) {
     state.SkipWithError("the battle scene did not load");
     return;
@@ -125,8 +140,12 @@ void BM_LiveProjectiles(benchmark::State& state) {
   }
   state.counters["live"] = static_cast<double>(arena.Live());
 }
-// 500 and 2,000 in the same arena: the pair of times shows how a frame grows with the load.
-BENCHMARK(BM_LiveProjectiles)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 500 and 2,000, in the same arena and at the same density (second argument 0 and 1): the pair
+// of times shows how a frame grows with the load.
+BENCHMARK(BM_LiveProjectiles)
+    ->ArgsProduct({{500, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // What lies, lands and stands in the arena: `total` live objects of the field kinds (the counts
 // below are the shares of 500). Puddles lie
@@ -157,8 +176,9 @@ constexpr std::size_t kStandIn = 0;  // the water puddle takes a missing kind's 
 
 class FieldArena {
  public:
-  explicit FieldArena(int total)
+  FieldArena(int total, Spread spread)
       : total_(total),
+        halfWidth_(HalfWidth(total, spread)),
         resources_(world_.AddService<engine::Resources>(world_, kData + "/templates")),
         scenes_(world_.AddService<engine::SceneManager>(world_, kData + "/scenes", resources_)) {
     ok_ = scenes_.LoadScene("Battle");
@@ -210,7 +230,8 @@ class FieldArena {
  private:
   engine::ObjectHandle Spawn(const FieldMix& m) {
     engine::RandomStream& draw = world_.random().cosmetic();
-    const glm::vec3 at{draw.Range(-25.0f, 25.0f), 0.0f, draw.Range(-25.0f, 25.0f)};
+    const glm::vec3 at{draw.Range(-halfWidth_, halfWidth_), 0.0f,
+                       draw.Range(-halfWidth_, halfWidth_)};
     const bool shell = m.lobbed;
     // Shells go up at 45 degrees from a robot's height and come down 6 to 20 units away.
     const glm::vec3 euler = shell ? glm::vec3(-45, draw.Range(0.0f, 360.0f), 0)
@@ -232,6 +253,7 @@ class FieldArena {
   }
 
   int total_;
+  float halfWidth_;
   engine::World world_{5};
   engine::Resources& resources_;
   engine::SceneManager& scenes_;
@@ -247,7 +269,7 @@ class FieldArena {
 
 // Frame logic only, one frame per iteration (ms per frame), with the arena kept at its load.
 void BM_FieldObjects(benchmark::State& state) {
-  FieldArena arena(static_cast<int>(state.range(0)));
+  FieldArena arena(static_cast<int>(state.range(0)), static_cast<Spread>(state.range(1)));
   if (!arena.ok()) {
     state.SkipWithError("the battle scene did not load");
     return;
@@ -264,7 +286,10 @@ void BM_FieldObjects(benchmark::State& state) {
   state.counters["live"] = static_cast<double>(arena.Live());
   state.counters["missing"] = arena.missing();
 }
-BENCHMARK(BM_FieldObjects)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldObjects)
+    ->ArgsProduct({{500, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

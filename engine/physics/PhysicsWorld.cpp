@@ -149,15 +149,47 @@ void PhysicsWorld::FindPairsInGrid(std::vector<Pair>& out) {
     }
     start = end;
   }
-  // Spanning colliders meet every other participant, and each other once.
-  for (std::size_t s = 0; s < spanning_.size(); ++s) {
-    const std::uint32_t i = spanning_[s];
-    for (std::uint32_t j = 0; j < count; ++j) {
-      if (j == i) continue;
-      const bool otherSpans = std::binary_search(spanning_.begin(), spanning_.end(), j);
-      if (otherSpans && j < i) continue;
-      ConsiderPair(i, j, out);
-    }
+  PairSpanning(out);
+}
+
+void PhysicsWorld::PairSpanning(std::vector<Pair>& out) {
+  if (spanning_.empty()) return;
+  // Blasts and fields can be many, so a spanning collider is not compared with everyone: only
+  // with what meets its range on x. Both lists are sorted on the low x edge; a pair whose ranges
+  // meet has one low edge inside the other's range, and the two searches below split on which
+  // one starts first, so each pair is taken once.
+  const auto lowX = [this](std::uint32_t i) { return participants_[i].bounds.min.x; };
+  const auto byLowX = [&](std::uint32_t x, std::uint32_t y) {
+    return lowX(x) < lowX(y) || (lowX(x) == lowX(y) && x < y);
+  };
+  const std::uint32_t count = static_cast<std::uint32_t>(participants_.size());
+  sweep_.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) sweep_[i] = i;
+  std::sort(sweep_.begin(), sweep_.end(), byLowX);
+  std::vector<std::uint32_t>& spans = spanningByX_;
+  spans = spanning_;
+  std::sort(spans.begin(), spans.end(), byLowX);
+  const auto spansToo = [&](std::uint32_t j) {
+    return std::binary_search(spanning_.begin(), spanning_.end(), j);
+  };
+  // Two spanning colliders are taken from the earlier-created one only.
+  const auto take = [&](std::uint32_t s, std::uint32_t other) {
+    if (other == s || (other < s && spansToo(other))) return;
+    ConsiderPair(s, other, out);
+  };
+  for (const std::uint32_t s : spans) {
+    const Aabb& b = participants_[s].bounds;
+    // Everything starting inside the spanning collider's x range, itself at its low edge.
+    auto at = std::lower_bound(sweep_.begin(), sweep_.end(), b.min.x,
+                               [&](std::uint32_t i, float x) { return lowX(i) < x; });
+    for (; at != sweep_.end() && lowX(*at) <= b.max.x; ++at) take(s, *at);
+  }
+  for (const std::uint32_t a : sweep_) {
+    const Aabb& b = participants_[a].bounds;
+    // Spanning colliders starting inside this one's x range, past its low edge.
+    auto at = std::upper_bound(spans.begin(), spans.end(), b.min.x,
+                               [&](float x, std::uint32_t i) { return x < lowX(i); });
+    for (; at != spans.end() && lowX(*at) <= b.max.x; ++at) take(*at, a);
   }
 }
 

@@ -70,6 +70,8 @@ class PhysicsWorld : public Service {
   // Above a few hundred participants: a uniform grid over x and z, so a collider is compared only
   // with those sharing a cell, and colliders spanning many cells (floors, walls) with everyone.
   void FindPairsInGrid(std::vector<Pair>& out);
+  // The grid's spanning colliders against everything their bounds reach along x.
+  void PairSpanning(std::vector<Pair>& out);
   // Adds the pair of participants i and j when they touch (one a trigger, two bodies).
   void ConsiderPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out) const;
   static bool PairLess(const Pair& x, const Pair& y);
@@ -84,7 +86,8 @@ class PhysicsWorld : public Service {
   std::vector<std::uint32_t> sweep_;
   std::vector<float> extents_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> cells_;  // cell key, participant
-  std::vector<std::uint32_t> spanning_;
+  std::vector<std::uint32_t> spanning_;                         // in participant order
+  std::vector<std::uint32_t> spanningByX_;
   std::vector<Pair> current_;
 };
 

@@ -31,6 +31,9 @@ TEST(CrowdedPairsTest, TheGridFindsEveryTouchingPairAndNoOther) {
       // Walls and slabs across the arena, turned: they span many cells.
       made = &scene.Box(name, at, {next(10, 45), next(0.2f, 3), next(0.2f, 3)}, trigger);
       made->SetLocalEulerAngles({0, next(0, 180), 0});
+    } else if (i % 25 == 5) {
+      // Blasts: wide enough to span many cells too, and overlapping one another.
+      made = &scene.Sphere(name, at, next(3, 6), trigger);
     } else if (i % 2 == 0) {
       made = &scene.Sphere(name, at, next(0.05f, 1.5f), trigger);
     } else {
