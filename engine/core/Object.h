@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Handle.h"
+#include "engine/core/MessageReceiver.h"
 
 namespace engine {
 
@@ -190,6 +191,15 @@ class Object {
     void* found;  // the T* itself, null when none
   };
   mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the last attach
+  // Who answers a message sent to this object (or broadcast into its subtree), kept until the
+  // world's structure version moves: a component added, an object created, moved or destroyed.
+  struct KnownReceivers {
+    std::string message;
+    bool deep;
+    std::uint64_t version;
+    MessageReceivers receivers;
+  };
+  std::vector<KnownReceivers> knownReceivers_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

@@ -43,6 +43,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   slots_[slot].object.reset(new Object(*this, slot, ++creationIds_, std::move(name)));
   Object& object = *slots_[slot].object;
   order_.push_back(&object);
+  ++structureVersion_;
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
@@ -128,10 +129,7 @@ std::vector<Object*> World::Roots() const {
 }
 
 namespace {
-struct Receiver {
-  Component* component;
-  const OperationInfo* operation;
-};
+using Receiver = MessageReceiver;
 
 void CollectReceivers(const Object& object, std::string_view message, std::vector<Receiver>& out) {
   for (const auto& c : object.components()) {
@@ -173,24 +171,47 @@ int Deliver(const std::vector<Receiver>& receivers, std::string_view message,
 }
 }  // namespace
 
+MessageReceivers World::ReceiversOf(Object& target, std::string_view message, bool deep) {
+  // The same few messages go to the same objects every frame, while the tree changes far less
+  // often: the receivers are looked up once per object and message, not per send.
+  Object::KnownReceivers* known = nullptr;
+  for (Object::KnownReceivers& k : target.knownReceivers_) {
+    if (k.deep == deep && k.message == message) {
+      if (k.version == structureVersion_) return k.receivers;
+      known = &k;
+      break;
+    }
+  }
+  if (!known)
+    known = &target.knownReceivers_.emplace_back(
+        Object::KnownReceivers{std::string(message), deep, 0, nullptr});
+  auto found = std::make_shared<std::vector<Receiver>>();
+  if (deep) {
+    CollectReceiversDeep(target, message, *found);
+  } else {
+    CollectReceivers(target, message, *found);
+  }
+  known->version = structureVersion_;
+  known->receivers = std::move(found);
+  return known->receivers;
+}
+
 int World::Send(Object& target, std::string_view message, const Value& argument,
                 Required required) {
-  std::vector<Receiver> receivers;
-  CollectReceivers(target, message, receivers);
-  if (receivers.empty() && required == Required::Yes) {
+  const MessageReceivers receivers = ReceiversOf(target, message, false);
+  if (receivers->empty() && required == Required::Yes) {
     LogError("message \"{}\" sent to \"{}\" has no receiver", message, target.Path());
   }
-  return Deliver(receivers, message, argument);
+  return Deliver(*receivers, message, argument);
 }
 
 int World::Broadcast(Object& root, std::string_view message, const Value& argument,
                      Required required) {
-  std::vector<Receiver> receivers;
-  CollectReceiversDeep(root, message, receivers);
-  if (receivers.empty() && required == Required::Yes) {
+  const MessageReceivers receivers = ReceiversOf(root, message, true);
+  if (receivers->empty() && required == Required::Yes) {
     LogError("message \"{}\" broadcast into \"{}\" has no receiver", message, root.Path());
   }
-  return Deliver(receivers, message, argument);
+  return Deliver(*receivers, message, argument);
 }
 
 void World::Guard(Component& component, const char* hook, const std::function<void()>& body) {
@@ -521,6 +542,7 @@ void World::DestroySubtreeNow(std::vector<Object*>& dying) {
   }
   std::erase_if(order_, [&](Object* o) { return gone.count(o) > 0; });
   ForgetDying(gone);
+  ++structureVersion_;
   for (Object* o : dying) {
     const std::uint32_t slot = o->slot_;
     slots_[slot].object.reset();

@@ -40,8 +40,9 @@ class World {
   // Of repeated calls the earliest wins.
   void Destroy(Object& object, double seconds = 0.0);
   std::size_t objectCount() const { return order_.size(); }
-  // Changes whenever an object changes parent or gains a component, so a cached answer about
-  // ancestors or components (a collider's body, say) knows when to look again.
+  // Changes whenever an object is created, changes parent, gains a component or is destroyed, so
+  // a cached answer about ancestors or components (a collider's body, a message's receivers)
+  // knows when to look again.
   std::uint64_t structureVersion() const { return structureVersion_; }
   // Runs the creation hooks (then activation hooks) of every component in the subtree that was
   // attached without them; builders call it once all field values are set.
@@ -143,6 +144,9 @@ class World {
   void CollectSubtree(Object& object, std::vector<Object*>& out) const;
   std::uint64_t NextComponentId() { return ++componentIds_; }
   void DropScheduledFor(const std::vector<Object*>& dying);
+  // The components answering `message` on `target` (and its subtree when `deep`), in delivery
+  // order.
+  MessageReceivers ReceiversOf(Object& target, std::string_view message, bool deep);
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;

@@ -135,5 +135,97 @@ TEST_F(MessageTest, DeliveryIsSynchronousAndReEntrant) {
   EXPECT_EQ(relay->calls, 5);
 }
 
+// A message's receivers are looked up once and kept; each change below must be seen by the next
+// send and broadcast after a first pair has filled what is kept.
+struct ReceiverChangeCase {
+  const char* name;
+  void (*change)(World& world, Object& root, Object& child, Object& stray);
+  std::vector<std::string> sent;       // what Send(root, "Ping") reaches after the change
+  std::vector<std::string> broadcast;  // what Broadcast(root, "Ping") reaches after it
+};
+
+class ReceiverChangeTest : public ::testing::TestWithParam<ReceiverChangeCase> {};
+
+TEST_P(ReceiverChangeTest, TheNextSendSeesTheChange) {
+  Journal().clear();
+  World world;
+  Object& root = world.CreateObject("root");
+  root.AddComponent<Recorder>()->label = "root";
+  Object& child = world.CreateObject("child", &root);
+  child.AddComponent<Recorder>()->label = "child";
+  Object& stray = world.CreateObject("stray");
+  stray.AddComponent<Recorder>()->label = "stray";
+  world.Frame(0.02);
+  world.Send(root, "Ping");
+  world.Broadcast(root, "Ping");
+  GetParam().change(world, root, child, stray);
+  Journal().clear();
+  world.Send(root, "Ping");
+  EXPECT_EQ(Journal(), GetParam().sent);
+  Journal().clear();
+  world.Broadcast(root, "Ping");
+  EXPECT_EQ(Journal(), GetParam().broadcast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReceiverChangeTest,
+    ::testing::Values(
+        ReceiverChangeCase{"Nothing",
+                           [](World&, Object&, Object&, Object&) {},
+                           {"root:ping"},
+                           {"root:ping", "child:ping"}},
+        ReceiverChangeCase{"ComponentAdded",
+                           [](World&, Object& root, Object& child, Object&) {
+                             root.AddComponent<Echo>();
+                             child.AddComponent<Recorder>()->label = "second";
+                           },
+                           {"root:ping", "root:echo"},
+                           {"root:ping", "root:echo", "child:ping", "second:ping"}},
+        ReceiverChangeCase{
+            "MovedIn",
+            [](World&, Object&, Object& child, Object& stray) { stray.SetParent(&child); },
+            {"root:ping"},
+            {"root:ping", "child:ping", "stray:ping"}},
+        ReceiverChangeCase{
+            "MovedOut",
+            [](World&, Object&, Object& child, Object&) { child.SetParent(nullptr); },
+            {"root:ping"},
+            {"root:ping"}},
+        ReceiverChangeCase{"CreatedUnder",
+                           [](World& world, Object&, Object& child, Object&) {
+                             world.CreateObject("new", &child).AddComponent<Recorder>()->label =
+                                 "new";
+                           },
+                           {"root:ping"},
+                           {"root:ping", "child:ping", "new:ping"}},
+        ReceiverChangeCase{"ChildDestroyed",
+                           [](World& world, Object&, Object& child, Object&) {
+                             world.Destroy(child);
+                             world.Frame(0.02);
+                           },
+                           {"root:ping"},
+                           {"root:ping"}},
+        // Hidden components still receive, so hiding keeps them among the receivers.
+        ReceiverChangeCase{"ChildHidden",
+                           [](World&, Object&, Object& child, Object&) { child.SetActive(false); },
+                           {"root:ping"},
+                           {"root:ping", "child:ping"}}),
+    [](const ::testing::TestParamInfo<ReceiverChangeCase>& info) { return info.param.name; });
+
+TEST_F(MessageTest, ASendAndABroadcastOfOneMessageKeepTheirReceiversApart) {
+  Object& root = world.CreateObject("root");
+  root.AddComponent<Recorder>()->label = "root";
+  world.CreateObject("child", &root).AddComponent<Recorder>()->label = "child";
+  Object& other = world.CreateObject("other");
+  other.AddComponent<Recorder>()->label = "other";
+  Journal().clear();
+  world.Broadcast(root, "Ping");
+  world.Send(root, "Ping");
+  world.Send(root, "TakeText", std::string("x"));
+  world.Send(other, "Ping");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"root:ping", "child:ping", "root:ping",
+                                                 "root:text=x", "other:ping"}));
+}
+
 }  // namespace
 }  // namespace engine::testing
