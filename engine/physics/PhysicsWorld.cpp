@@ -25,9 +25,13 @@ void InsertById(std::vector<T*>& list, T& item) {
   if (at == list.end() || *at != &item) list.insert(at, &item);
 }
 
+// The list is kept in id order, so the item is found without a walk: a blast that ends a
+// thousand shots removes them one by one.
 template <typename T>
 void EraseItem(std::vector<T*>& list, const T& item) {
-  list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+  auto at = std::lower_bound(list.begin(), list.end(), &item,
+                             [](const T* x, const T* y) { return x->id() < y->id(); });
+  if (at != list.end() && *at == &item) list.erase(at);
 }
 
 }  // namespace
