@@ -197,7 +197,7 @@ class Object {
     std::string message;
     bool deep;
     std::uint64_t version;
-    MessageReceivers receivers;
+    std::shared_ptr<std::vector<MessageReceiver>> receivers;
   };
   std::vector<KnownReceivers> knownReceivers_;
   glm::vec3 localPosition_{0.0f};

@@ -185,14 +185,18 @@ MessageReceivers World::ReceiversOf(Object& target, std::string_view message, bo
   if (!known)
     known = &target.knownReceivers_.emplace_back(
         Object::KnownReceivers{std::string(message), deep, 0, nullptr});
-  auto found = std::make_shared<std::vector<Receiver>>();
+  // Filled in place unless a delivery still holds the old set.
+  if (!known->receivers || known->receivers.use_count() > 1) {
+    known->receivers = std::make_shared<std::vector<Receiver>>();
+  }
+  std::vector<Receiver>& found = *known->receivers;
+  found.clear();
   if (deep) {
-    CollectReceiversDeep(target, message, *found);
+    CollectReceiversDeep(target, message, found);
   } else {
-    CollectReceivers(target, message, *found);
+    CollectReceivers(target, message, found);
   }
   known->version = structureVersion_;
-  known->receivers = std::move(found);
   return known->receivers;
 }
 
