@@ -56,8 +56,9 @@ TEST(ServerDataOverlayTest, TheEndToEndFolderReplacesOnlyWhatItHolds) {
   // A new account of it starts past the tutorial, at the first stage enemy.
   AccountStore store(":memory:");
   ManualClock manual;
+  const ServerClock clock = manual.Clock();  // the accounts keep a reference to it
   const ServerSettings settings = TestSettings();
-  Accounts accounts(store, *data, settings, manual.Clock());
+  Accounts accounts(store, *data, settings, clock);
   ASSERT_EQ(accounts.Register("veteran", "pw"), ReturnCode::Success);
   const auto user = store.LoadUser(store.FindByName("veteran")->userId);
   ASSERT_TRUE(user);
