@@ -17,10 +17,12 @@
 #include "game/records/Arena.h"
 #include "game/records/BagManager.h"
 #include "game/records/Challenge.h"
+#include "game/records/FriendList.h"
 #include "game/records/ShopRecords.h"
 #include "game/shell/ShopManager.h"
 #include "game/shell/UIArenaManager.h"
 #include "game/shell/UIChallengeManager.h"
+#include "game/shell/UIFriendManager.h"
 #include "game/shell/UIHandbookManager.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
@@ -81,6 +83,38 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
            arena->enemyArenaList.push_back(entry);
          }
          arena->SetFriendList();
+       }},
+      {"UI_Arena", "FriendPanel/List", 4,
+       [](engine::World& world) {
+         auto* arena = world.FindComponent<UIArenaManager>();
+         arena->friendList.emplace();
+         for (int i = 1; i <= 4; ++i) {
+           arena->friendList->push_back(
+               FriendList{i, {}, {}, 100 + i, "Friend " + std::to_string(i), 1});
+         }
+         arena->OpenFriendPanel();
+       }},
+      {"UI_Arena", "RankPanel/List", 5,
+       [](engine::World& world) {
+         auto* arena = world.FindComponent<UIArenaManager>();
+         for (int i = 1; i <= 5; ++i) {
+           Arena entry;
+           entry.ID = i;
+           entry.UserID = 1000 + i;
+           entry.SuccessTime = 6 - i;
+           arena->listRank.push_back(entry);
+         }
+         arena->OpenRankPanel();
+         arena->InitRankPanel();
+       }},
+      {"UI_Friend", "List", 5,
+       [](engine::World& world) {
+         auto* friends = world.FindComponent<UIFriendManager>();
+         for (int i = 1; i <= 5; ++i) {
+           friends->friendBag.push_back(
+               FriendList{i, {}, {}, 100 + i, "Friend " + std::to_string(i), i % 2});
+         }
+         friends->InitFriendList();
        }},
       {"UI_Challenge", "Ladder/List", 5,
        [](engine::World& world) {
