@@ -105,6 +105,31 @@ TEST_F(ScreenLayout, EveryShownButtonHasACaptionInBothLanguages) {
   }
 }
 
+// A text of the main menu that stands beside its buttons (the countdown, the notices) is never
+// drawn under one, or the caption and the text run into each other.
+TEST_F(ScreenLayout, TheMainMenuTextsStandClearOfItsButtons) {
+  ASSERT_TRUE(Open("UI_main_menu"));
+  engine::Object* menu = UIRoot()->FindChild("UI_main_menu");
+  ASSERT_NE(menu, nullptr);
+  std::vector<engine::ui::UIButton*> buttons;
+  menu->GetComponentsInChildren(buttons);
+  std::vector<engine::ui::UILabel*> labels;
+  menu->GetComponentsInChildren(labels);
+  const auto overlap = [](const engine::window::PixelRect& a, const engine::window::PixelRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const engine::ui::UILabel* label : labels) {
+    if (!label->object().activeInHierarchy()) continue;
+    if (label->object().GetComponentInParent<engine::ui::UIButton>()) continue;
+    for (const engine::ui::UIButton* button : buttons) {
+      const auto* face = button->object().GetComponent<engine::ui::UISprite>();
+      if (!button->object().activeInHierarchy() || !face) continue;
+      EXPECT_FALSE(overlap(screen.RectOf(*label), screen.RectOf(*face)))
+          << label->object().Path() << " runs under " << button->object().Path();
+    }
+  }
+}
+
 // Messages that open over whatever screen was showing stand on a panel: the corners of their
 // text's rectangle (clear of the centred glyphs) show the panel, the same with the arena behind.
 TEST_F(ScreenLayout, FloatingMessagesStandOnABackdrop) {
