@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/records/User.h"
 #include "tests/window/ScreenShots.h"
 
@@ -128,6 +129,33 @@ TEST_F(ScreenLayout, TheMainMenuTextsStandClearOfItsButtons) {
           << label->object().Path() << " runs under " << button->object().Path();
     }
   }
+}
+
+// The shop's bought panel shows a part's icon and name, a card's name, or an amount of gems or
+// gold: none of its faces is drawn over another, whichever the purchase shows.
+TEST_F(ScreenLayout, TheShopBoughtPanelFacesStandApart) {
+  ASSERT_TRUE(Open("UI_shop"));
+  engine::Object* panel = UIRoot()->FindChild("UI_shop/ShopGetPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  world().Frame(0.02);
+  const auto rect = [&](const char* path) {
+    engine::Object* object = panel->FindChild(path);
+    EXPECT_NE(object, nullptr) << path;
+    const auto* widget = object ? object->GetComponent<engine::ui::UIWidget>() : nullptr;
+    return widget ? screen.RectOf(*widget) : engine::window::PixelRect{};
+  };
+  const std::vector<const char*> faces = {"LabelGet", "Part/Icon", "Part/Name", "Card/Name",
+                                          "Gem/Num",  "Gold/Num",  "Close"};
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    for (std::size_t j = i + 1; j < faces.size(); ++j) {
+      const auto a = rect(faces[i]);
+      const auto b = rect(faces[j]);
+      EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+          << faces[i] << " is drawn over " << faces[j];
+    }
+  }
+  panel->SetActive(false);
 }
 
 // Messages that open over whatever screen was showing stand on a panel: the corners of their
