@@ -27,6 +27,7 @@
 #include "game/shell/UIManager.h"
 #include "game/shell/UIPlanManager.h"
 #include "game/shell/UIShopManager.h"
+#include "tests/window/ButtonCaptions.h"
 #include "tests/window/ScreenShots.h"
 
 namespace kestrom::testing {
@@ -167,6 +168,8 @@ TEST_F(ListLayout, FilledRowsStandOnTheScreenClearOfEachOther) {
                   std::string(filled.list).substr(std::string(filled.list).rfind('/') + 1) +
                   ".png"));
     }
+    // A row's buttons only come with its list, so the screens' own caption check never meets them.
+    ExpectCaptioned(*list);
     std::vector<PixelRect> boxes;
     for (const engine::Object* row : list->children()) boxes.push_back(RowBox(*row));
     for (std::size_t i = 0; i < boxes.size(); ++i) {

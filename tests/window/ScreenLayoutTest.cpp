@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/records/User.h"
+#include "tests/window/ButtonCaptions.h"
 #include "tests/window/ScreenShots.h"
 
 namespace kestrom::testing {
@@ -33,27 +34,6 @@ class ScreenLayout : public ScreenShots {
   glm::vec3 PixelAt(const std::vector<std::uint8_t>& pixels, glm::vec2 at) const {
     const auto i = (static_cast<std::size_t>(at.y) * kWidth + static_cast<std::size_t>(at.x)) * 4;
     return glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]);
-  }
-
-  // Every shown, clickable button under `root` has a caption or a picture.
-  static void ExpectCaptioned(const engine::Object& root) {
-    std::vector<engine::ui::UIButton*> buttons;
-    root.GetComponentsInChildren(buttons);
-    for (const engine::ui::UIButton* button : buttons) {
-      const engine::Object& object = button->object();
-      if (!object.activeInHierarchy() || !object.GetComponent<engine::ui::UICollider>()) continue;
-      const auto* sprite = object.GetComponent<engine::ui::UISprite>();
-      if (sprite && !sprite->spriteName().empty()) continue;
-      std::vector<engine::ui::UILabel*> labels;
-      object.GetComponentsInChildren(labels);
-      bool captioned = false;
-      for (const engine::ui::UILabel* label : labels) {
-        if (!label->object().activeInHierarchy() || label->shownText().empty()) continue;
-        const auto* key = label->object().GetComponent<engine::ui::UILocalize>();
-        captioned = captioned || !key || label->shownText() != key->key();
-      }
-      EXPECT_TRUE(captioned) << object.Path() << " is a blank box";
-    }
   }
 
   engine::ui::UIDriver driver{world(),
