@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "engine/window/UIInputFeed.h"
 #include "engine/window/UIScreen.h"
 #include "engine/window/Window.h"
@@ -17,8 +18,6 @@ namespace kestrom {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kFrameWall = std::chrono::duration_cast<Clock::duration>(
-    std::chrono::duration<double>(BattleSession::kFrameDelta));
 constexpr auto kResultShown = std::chrono::seconds(3);
 
 }  // namespace
@@ -69,7 +68,7 @@ bool WindowedBattle::Run(BattleSession& session, const BattleOptions& options,
   };
 
   bool quit = false;
-  Clock::time_point nextFrame = Clock::now();
+  FramePacer pacer(BattleSession::kFrameDelta);
   outcome = session.Run(options.maxSeconds, [&](double elapsed) {
     if (!screenshotDone && elapsed + 1e-9 >= options.screenshotAt) takeScreenshot();
     if (!options.window) return true;
@@ -86,13 +85,7 @@ bool WindowedBattle::Run(BattleSession& session, const BattleOptions& options,
     drawFrame();
     window.Present();
     // The wall clock only decides when the next frame runs; frames are never merged.
-    nextFrame += kFrameWall;
-    const Clock::time_point now = Clock::now();
-    if (nextFrame > now) {
-      std::this_thread::sleep_until(nextFrame);
-    } else {
-      nextFrame = now;
-    }
+    pacer.WaitForNextFrame();
     return !quit;
   });
 
@@ -112,7 +105,7 @@ bool WindowedBattle::Run(BattleSession& session, const BattleOptions& options,
       if (input.quit || !input.keys.empty()) break;
       drawFrame();
       window.Present();
-      std::this_thread::sleep_for(kFrameWall);
+      std::this_thread::sleep_for(pacer.frame());
     }
   }
   return true;

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
+#include "app/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/window/UIInputFeed.h"
@@ -19,12 +17,9 @@ namespace kestrom {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 // The game steps the same 20 ms frames the headless game does, one per wall-clock slot, so
 // counts and clocks run as they do there and a slow frame is never merged into the next.
 constexpr double kFrame = 0.02;
-constexpr auto kFrameWall =
-    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
 
 }  // namespace
 
@@ -63,7 +58,7 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
 
   bool stateFailed = false;
   std::string lastState;
-  Clock::time_point nextFrame = Clock::now();
+  FramePacer pacer(kFrame);
   for (;;) {
     const engine::window::WindowInput input = window.Poll();
     // Closing the window and the game's own quit (which posts the same close) end it alike.
@@ -86,13 +81,7 @@ int WindowedGame::Run(engine::World& world, const DrawnGameOptions& options, std
         lastState = std::move(state);
       }
     }
-    nextFrame += kFrameWall;
-    const Clock::time_point now = Clock::now();
-    if (nextFrame > now) {
-      std::this_thread::sleep_until(nextFrame);
-    } else {
-      nextFrame = now;
-    }
+    pacer.WaitForNextFrame();
   }
 }
 
