@@ -51,6 +51,14 @@ Object* ObjectBuilder::BuildNode(const nlohmann::json& node, Object* parent, int
       return nullptr;
     }
     const std::string name = it->get<std::string>();
+    if (std::find(unbuilt_.begin(), unbuilt_.end(), name) != unbuilt_.end()) {
+      // Neither read nor built: its fields and children stay unread with it.
+      object = &world_.CreateObject(name, parent);
+      ApplyNodeHeader(node, *object, where);
+      object->SetActive(false);
+      placeholders_.push_back(object);
+      return object;
+    }
     const nlohmann::json* source = templates_ ? templates_(name) : nullptr;
     if (!source) {
       LogError("{}: no template \"{}\"; skipped", where, name);
@@ -199,6 +207,26 @@ Object* ObjectBuilder::ResolveInScene(const std::string& path,
   return nullptr;
 }
 
+void ObjectBuilder::LeaveUnbuilt(std::vector<std::string> templateNames) {
+  unbuilt_ = std::move(templateNames);
+}
+
+bool ObjectBuilder::IsPlaceholder(const Object* object) const {
+  return object &&
+         std::find(placeholders_.begin(), placeholders_.end(), object) != placeholders_.end();
+}
+
+bool ObjectBuilder::ReachesPlaceholder(const std::string& path, Object* scope,
+                                       const std::vector<Object*>& roots) const {
+  if (placeholders_.empty()) return false;
+  // Each leading part of the path, resolved by the same rules as the whole.
+  for (std::size_t end = path.find('/', 1); end != std::string::npos;
+       end = path.find('/', end + 1)) {
+    if (IsPlaceholder(Resolve(path.substr(0, end), scope, roots))) return true;
+  }
+  return IsPlaceholder(Resolve(path, scope, roots));
+}
+
 Object* ObjectBuilder::Resolve(const std::string& path, Object* scope,
                                const std::vector<Object*>& roots) const {
   if (!path.empty() && path.front() == '/') return ResolveInScene(path.substr(1), roots);
@@ -229,14 +257,18 @@ void ObjectBuilder::Finish(const std::vector<Object*>& pathRoots) {
   std::vector<Reference> references;
   for (const PendingField& p : pending_) {
     Object* found = nullptr;
+    bool reachesPlaceholder = false;
     const PathResolver resolve = [&](const std::string& path) {
       Object* object = Resolve(path, p.scope, roots);
       if (object) found = object;
+      if (!placeholders_.empty() && (IsPlaceholder(object) || (!object && ReachesPlaceholder(
+                                                                              path, p.scope, roots))))
+        reachesPlaceholder = true;
       return object ? object->handle() : ObjectHandle{};
     };
     const std::string error = p.field->read(*p.component, p.value, resolve);
     if (p.field->holdsPath && !p.value.is_null()) {
-      references.push_back({&p, found, error});
+      references.push_back({&p, found, error, reachesPlaceholder});
     } else if (!error.empty()) {
       LogError("{}: {}.{} on \"{}\": {}; default kept", p.where, p.component->typeName(),
                p.field->name, p.component->object().name(), error);
@@ -297,7 +329,7 @@ void ObjectBuilder::CheckReferences(const std::vector<Reference>& references) {
     return static_cast<const BindingInfo*>(nullptr);
   };
   for (const Reference& r : references) {
-    if (r.error.empty()) continue;
+    if (r.error.empty() || r.reachesPlaceholder) continue;
     const Component& component = *r.pending->component;
     const BindingInfo* binding = bindingOf(component, r.pending->field->name);
     const std::string operation = binding ? StringField(component, binding->operationField) : "";
@@ -317,7 +349,8 @@ void ObjectBuilder::CheckReferences(const std::vector<Reference>& references) {
       const std::string operation = StringField(component, b.operationField);
       if (operation.empty()) continue;
       const Reference* target = referenceOf(&component, b.targetField);
-      if (target && !target->error.empty()) continue;  // reported above
+      if (target && (!target->error.empty() || target->reachesPlaceholder))
+        continue;  // reported above, or not to be checked
       const Object* object = target ? target->found : &component.object();
       if (!object || Answers(*object, operation)) continue;
       // Built with fmt: GCC 12 at -O3 warns falsely on a literal plus a temporary string.

@@ -30,6 +30,11 @@ struct FieldInfo;
 // and operation, say) is checked once: a path that finds nothing, or a bound object on which no
 // component answers the operation, is one error line naming the screen (the object's ancestor
 // just below its root), the widget, the path and the operation, and counts as unresolved.
+//
+// Instances of templates named by LeaveUnbuilt are not built: each stands as an empty, inactive
+// placeholder with the instance's name (its own "name", else the template's). A reference or
+// binding whose path names a placeholder or runs below it is not checked and counts as nothing:
+// a path below one resolves to null, a path naming one to the placeholder itself.
 class ObjectBuilder {
  public:
   // Looks up a template's JSON by bare name; null when there is none.
@@ -51,6 +56,11 @@ class ObjectBuilder {
   // References and bindings that did not resolve, over every Finish so far.
   std::size_t unresolved() const { return unresolved_; }
 
+  // Templates whose instances Build leaves as placeholders from now on.
+  void LeaveUnbuilt(std::vector<std::string> templateNames);
+  // The placeholders built so far, in build order.
+  const std::vector<Object*>& placeholders() const { return placeholders_; }
+
  private:
   struct PendingField {
     Component* component;
@@ -65,6 +75,7 @@ class ObjectBuilder {
     const PendingField* pending;
     Object* found;  // the last object its paths named; null when none did
     std::string error;
+    bool reachesPlaceholder;  // one of its paths named a placeholder or ran below one
   };
 
   void CheckReferences(const std::vector<Reference>& references);
@@ -82,12 +93,18 @@ class ObjectBuilder {
                    Object* scope);
   Object* Resolve(const std::string& path, Object* scope, const std::vector<Object*>& roots) const;
   Object* ResolveInScene(const std::string& path, const std::vector<Object*>& roots) const;
+  bool IsPlaceholder(const Object* object) const;
+  // Whether the path names a placeholder or an object below one.
+  bool ReachesPlaceholder(const std::string& path, Object* scope,
+                          const std::vector<Object*>& roots) const;
 
   World& world_;
   std::string source_;
   TemplateSource templates_;
   std::vector<PendingField> pending_;
   std::vector<Object*> built_;
+  std::vector<std::string> unbuilt_;
+  std::vector<Object*> placeholders_;
   std::size_t unresolved_ = 0;
 };
 

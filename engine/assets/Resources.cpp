@@ -96,6 +96,15 @@ std::filesystem::path Resources::FileOf(std::string_view name) {
   return folder_ / (std::string(name) + ".json");
 }
 
+std::vector<std::filesystem::path> Resources::FilesAsked() {
+  std::vector<std::filesystem::path> files;
+  files.reserve(cache_.size());
+  for (const auto& [name, loaded] : cache_) {
+    if (IsValidName(name)) files.push_back(FileOf(name));
+  }
+  return files;
+}
+
 Object* Resources::Instantiate(std::string_view name, const glm::vec3& position,
                                const glm::quat& rotation, Object* parent) {
   const nlohmann::json* source = Load(name);

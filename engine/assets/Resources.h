@@ -44,6 +44,9 @@ class Resources : public Service {
                       const glm::quat& rotation = glm::quat(1, 0, 0, 0), Object* parent = nullptr);
 
   const std::filesystem::path& folder() const { return folder_; }
+  // The file of every template Load was asked for so far (read, missing or refused as
+  // malformed), for a record of what a build depended on. Names refused as paths have none.
+  std::vector<std::filesystem::path> FilesAsked();
 
  private:
   World& world_;

@@ -21,6 +21,8 @@ std::optional<nlohmann::json> SceneManager::ReadScene(const std::string& name) c
     return std::nullopt;
   }
   const std::filesystem::path file = folder_ / (name + ".json");
+  if (std::find(sceneFiles_.begin(), sceneFiles_.end(), file) == sceneFiles_.end())
+    sceneFiles_.push_back(file);
   JsonRead read = ReadDataFile(file);
   if (read.missing) {
     LogError("no scene \"{}\" in {}", name, folder_.string());
@@ -107,11 +109,14 @@ void SceneManager::Activate(const std::string& name, const nlohmann::json& roots
   }
   ObjectBuilder builder(world_, "scene \"" + name + "\"",
                         [this](const std::string& n) { return resources_.Load(n); });
+  builder.LeaveUnbuilt(unbuilt_);
   std::vector<Object*> built;
   for (const auto& node : roots) {
     if (Object* root = builder.Build(node, nullptr)) built.push_back(root);
   }
   builder.Finish(built);
+  placeholders_.clear();
+  for (Object* placeholder : builder.placeholders()) placeholders_.push_back(placeholder->handle());
   current_ = name;
   unresolved_ = builder.unresolved();
 }

@@ -57,6 +57,14 @@ class SceneManager : public Service {
   // one error line then); the data set's check wants none.
   std::size_t unresolvedReferences() const { return unresolved_; }
 
+  // Scenes activated from now on leave the instances of these templates unbuilt (see
+  // ObjectBuilder::LeaveUnbuilt): for a run that never shows them.
+  void LeaveUnbuilt(std::vector<std::string> templateNames) { unbuilt_ = std::move(templateNames); }
+  // The current scene's placeholders for what it left unbuilt.
+  const std::vector<ObjectHandle>& placeholders() const { return placeholders_; }
+  // The file of every scene read so far.
+  const std::vector<std::filesystem::path>& sceneFiles() const { return sceneFiles_; }
+
   void Tick(World& world) override;
 
  private:
@@ -71,6 +79,9 @@ class SceneManager : public Service {
   std::string current_;
   std::size_t unresolved_ = 0;
   std::size_t rootsPerFrame_ = 1;
+  std::vector<std::string> unbuilt_;
+  std::vector<ObjectHandle> placeholders_;
+  mutable std::vector<std::filesystem::path> sceneFiles_;
 };
 
 }  // namespace engine

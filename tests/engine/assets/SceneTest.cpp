@@ -81,6 +81,55 @@ TEST_F(SceneTest, EachUnresolvedBindingOrReferenceIsOneLineNamingScreenWidgetPat
   EXPECT_EQ(scenes.unresolvedReferences(), 0u);
 }
 
+AssetProbe* ProbeOf(World& world, const char* name) {
+  Object* object = world.Find(name);
+  return object ? object->GetComponent<AssetProbe>() : nullptr;
+}
+
+// Screens a run never shows stand as empty placeholders: paths into them are not checked, and
+// every other path resolves and is checked as in a whole build.
+TEST_F(SceneTest, UnbuiltScreensArePlaceholdersThatPathsRunIntoSilently) {
+  LogCapture log;
+  scenes.LeaveUnbuilt({"Probe_Screen", "Probe_BrokenScreen"});
+  ASSERT_TRUE(scenes.LoadScene("Unbuilt"));
+  EXPECT_EQ(scenes.unresolvedReferences(), 2u);
+  EXPECT_EQ(log.Count("", LogLevel::Warning), 2);
+  EXPECT_TRUE(log.Contains(R"(path "/Keeper/Missing" for AssetProbe.muzzle)", LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains(R"(path "/UI Root/Probe_Screen2/Panel" for AssetProbe.muzzle)", LogLevel::Error));
+  ASSERT_EQ(scenes.placeholders().size(), 2u);
+  Object* screen = world.Find("UI Root")->FindChild("Probe_Screen");
+  Object* broken = world.Find("UI Root")->FindChild("Broken");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(scenes.placeholders()[0].get(), screen);
+  EXPECT_EQ(scenes.placeholders()[1].get(), broken);
+  for (const Object* placeholder : {screen, broken}) {
+    EXPECT_FALSE(placeholder->activeSelf());
+    EXPECT_TRUE(placeholder->children().empty());
+    EXPECT_TRUE(placeholder->components().empty());
+  }
+  EXPECT_EQ(broken->localPosition().x, 5.0f);
+  // Neither screen's template, nor the rows it instances, was read.
+  EXPECT_TRUE(resources.FilesAsked().empty());
+  EXPECT_EQ(ProbeOf(world, "ToScreen")->muzzle.get(), screen);
+  EXPECT_FALSE(ProbeOf(world, "IntoScreen")->muzzle.valid());
+  EXPECT_FALSE(ProbeOf(world, "BoundIntoScreen")->target.valid());
+}
+
+TEST_F(SceneTest, TheSameSceneBuiltWholeResolvesAndChecksEveryPathIntoItsScreens) {
+  ASSERT_TRUE(scenes.LoadScene("Unbuilt"));
+  // The broken screen's three faults and the binding to its bare root count too.
+  EXPECT_EQ(scenes.unresolvedReferences(), 6u);
+  EXPECT_TRUE(scenes.placeholders().empty());
+  const Object* screen = world.Find("UI Root")->FindChild("Probe_Screen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(ProbeOf(world, "IntoScreen")->muzzle.get(), screen->FindChild("Panel"));
+  EXPECT_EQ(ProbeOf(world, "BoundIntoScreen")->target.get(), screen->FindChild("Close"));
+  EXPECT_EQ(screen->GetComponent<AssetProbe>()->label, "instance");
+  EXPECT_EQ(resources.FilesAsked().size(), 3u);
+}
+
 TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto load = scenes.LoadSceneAsync("First");
   load->allowActivation = false;
