@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/BattleDataCheck.h"
+#include "app/CheckStamp.h"
 #include "app/DataFolderOption.h"
 #include "app/DecimalText.h"
 #include "app/RobotSource.h"
 #include "app/WindowModule.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "game/battle/BattleTemplates.h"
@@ -85,6 +90,7 @@ CLI::App& AddBattleCommand(CLI::App& app, BattleOptions& options, const std::str
                    "game seconds from the start of the frame to write")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  battle->add_flag("--debug", options.debug, "write the game's debug lines to standard error");
   return *battle;
 }
 
@@ -141,10 +147,42 @@ int Fail(const std::string& message) {
   return kBattleBadInput;
 }
 
+// The checks that depend only on the main scene's files, in the order they are reported.
+std::string SceneProblem(engine::World& world) {
+  for (std::string (*check)(engine::World&) :
+       {SceneObjectsProblem, CatalogueProblem, SceneBindingsProblem, ScreenLayoutProblem,
+        WayBackProblem, DeveloperToolsProblem}) {
+    if (std::string problem = check(world); !problem.empty()) return problem;
+  }
+  return {};
+}
+
+// Whether a build logged nothing worse than information: a data set with a warning is never
+// stamped, so its run always prints what it printed.
+bool Quiet(const engine::LogCapture& capture) {
+  const std::vector<engine::LogEntry> entries = capture.Entries();
+  return std::none_of(entries.begin(), entries.end(), [](const engine::LogEntry& e) {
+    return e.level >= engine::LogLevel::Warning;
+  });
+}
+
+// Records the clean check of the data folder; a cache folder that cannot take it only costs
+// the next battle its speed.
+void Stamp(const std::string& dataDir, engine::World& world) {
+  const auto* scenes = world.GetService<engine::SceneManager>();
+  auto* resources = world.GetService<engine::Resources>();
+  if (!scenes || !resources) return;
+  std::vector<std::filesystem::path> files = scenes->sceneFiles();
+  for (auto& file : resources->FilesAsked()) files.push_back(std::move(file));
+  std::string why;
+  if (!WriteCheckStamp(dataDir, files, &why))
+    engine::LogDebug("the check of {} is not stamped: {}", dataDir, why);
+}
+
 }  // namespace
 
 int RunBattle(const BattleOptions& options, const std::string& builtInData) {
-  engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+  engine::SetConsoleLogLevel(options.debug ? engine::LogLevel::Debug : engine::LogLevel::Warning);
   if (!std::isfinite(options.maxSeconds) || options.maxSeconds <= 0.0) {
     return Fail("--max-seconds must be a finite number of seconds above 0");
   }
@@ -157,21 +195,36 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
     window = OpenDrawnBattle(options, &why);
     if (!window) return Fail(why);
   }
+  // A headless battle shows no menu: while a stamp says this data folder's scene passed its
+  // checks as it stands, the screens it never shows are left unbuilt and those checks skipped.
+  std::vector<std::string> unbuilt;
+  bool stamped = false;
+  if (!window) {
+    std::optional<std::vector<std::string>> screens = HeadlessUnbuiltScreens(dataDir, &why);
+    if (screens && CheckStampHolds(dataDir, &why)) {
+      unbuilt = std::move(*screens);
+      stamped = true;
+      engine::LogDebug("the check stamp of {} holds: {} screens left unbuilt", dataDir,
+                       unbuilt.size());
+    } else {
+      engine::LogDebug("the scene of {} is built whole and checked: {}", dataDir, why);
+    }
+  }
+  std::optional<engine::LogCapture> capture;
+  if (!window && !stamped) capture.emplace();
   BattleSession session(dataDir, options.seed,
-                        window ? window->DeviceSetup() : BattleSession::DeviceSetup{});
+                        window ? window->DeviceSetup() : BattleSession::DeviceSetup{},
+                        std::move(unbuilt));
   if (!session.ready(&why)) return Fail(why);
-  if (const std::string problem = SceneObjectsProblem(session.world()); !problem.empty())
-    return Fail(problem);
-  if (const std::string problem = CatalogueProblem(session.world()); !problem.empty())
-    return Fail(problem);
-  if (const std::string problem = SceneBindingsProblem(session.world()); !problem.empty())
-    return Fail(problem);
-  if (const std::string problem = ScreenLayoutProblem(session.world()); !problem.empty())
-    return Fail(problem);
-  if (const std::string problem = WayBackProblem(session.world()); !problem.empty())
-    return Fail(problem);
-  if (const std::string problem = DeveloperToolsProblem(session.world()); !problem.empty())
-    return Fail(problem);
+  if (stamped) {
+    if (const std::string problem = CatalogueProblem(session.world()); !problem.empty())
+      return Fail(problem);
+  } else {
+    if (const std::string problem = SceneProblem(session.world()); !problem.empty())
+      return Fail(problem);
+    if (capture && Quiet(*capture)) Stamp(dataDir, session.world());
+  }
+  capture.reset();
   if (!session.EnvironmentReady(options.environment, &why)) return Fail(why);
 
   Result<DataPlayerPtr> player = ReadRobotSource(options.player, session);

@@ -22,6 +22,7 @@ struct BattleOptions {
   bool window = false;
   std::string screenshot;
   double screenshotAt = 0.0;
+  bool debug = false;  // debug lines on standard error
 };
 
 // Exit statuses of `kestrom battle`.

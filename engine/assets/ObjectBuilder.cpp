@@ -261,8 +261,8 @@ void ObjectBuilder::Finish(const std::vector<Object*>& pathRoots) {
     const PathResolver resolve = [&](const std::string& path) {
       Object* object = Resolve(path, p.scope, roots);
       if (object) found = object;
-      if (!placeholders_.empty() && (IsPlaceholder(object) || (!object && ReachesPlaceholder(
-                                                                              path, p.scope, roots))))
+      if (!placeholders_.empty() &&
+          (IsPlaceholder(object) || (!object && ReachesPlaceholder(path, p.scope, roots))))
         reachesPlaceholder = true;
       return object ? object->handle() : ObjectHandle{};
     };

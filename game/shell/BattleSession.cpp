@@ -30,7 +30,7 @@ const char* BattleEndName(BattleEnd end) {
 }
 
 BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
-                             const DeviceSetup& addDevice)
+                             const DeviceSetup& addDevice, std::vector<std::string> unbuiltScreens)
     : world_(std::make_unique<engine::World>(seed)) {
   engine::World& w = *world_;
   if (addDevice) {
@@ -43,6 +43,7 @@ BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t
   auto& localization = w.AddService<engine::ui::Localization>(w);
   localization.LoadFolder(dataDir / "locale");
   auto& scenes = w.AddService<engine::SceneManager>(w, dataDir / "scenes", resources);
+  scenes.LeaveUnbuilt(std::move(unbuiltScreens));
   if (!scenes.LoadScene("main")) {
     notReady_ =
         fmt::format("the main scene ({}) did not load", (dataDir / "scenes/main.json").string());

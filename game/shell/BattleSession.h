@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "game/records/DataPlayer.h"
@@ -46,9 +47,11 @@ class BattleSession {
   // screen adaptation reads the screen size at its start.
   using DeviceSetup = std::function<void(engine::World&)>;
 
-  // Headless unless `addDevice` registers another device (a window's).
+  // Headless unless `addDevice` registers another device (a window's). The main scene leaves
+  // the instances of `unbuiltScreens` (template names) as empty placeholders: screens the run
+  // never shows.
   BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
-                const DeviceSetup& addDevice = {});
+                const DeviceSetup& addDevice = {}, std::vector<std::string> unbuiltScreens = {});
   ~BattleSession();
   BattleSession(const BattleSession&) = delete;
   BattleSession& operator=(const BattleSession&) = delete;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +36,34 @@ Finished Kestrom(const std::string& arguments, bool withErrors = false,
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
+}
+
+// Every battle of this program keeps its check stamps in a cache folder of its own, so that
+// tests never share a stamp with each other or with the user.
+class OwnCacheFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_);
+    setenv("XDG_CACHE_HOME", folder_.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+ private:
+  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                        ("kestrom-cache-" + std::to_string(std::random_device{}()));
+};
+[[maybe_unused]] ::testing::Environment* const kOwnCacheFolder =
+    ::testing::AddGlobalTestEnvironment(new OwnCacheFolder);
+
+// Where no stamp can be kept: the cache folder would have to be made inside a regular file.
+std::string NoCacheFolder() {
+  static const std::filesystem::path file = [] {
+    const std::filesystem::path made =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "not-a-folder";
+    std::ofstream(made) << "x";
+    return made;
+  }();
+  return "XDG_CACHE_HOME=" + file.string();
 }
 
 std::string Fixture(const std::string& name) {
@@ -116,6 +145,9 @@ TEST(BattleCommandTest, RecordedBattlesPrintExactlyTheirRecordedLines) {
     const auto tab = line.find('\t');
     ASSERT_NE(tab, std::string::npos) << line;
     const std::string arguments = line.substr(0, tab);
+    // Once built whole and checked, once on the stamp the first battle left.
+    const Finished whole = Kestrom("battle --json " + arguments, false, NoCacheFolder());
+    EXPECT_EQ(whole.out, line.substr(tab + 1) + "\n") << arguments;
     const Finished run = Kestrom("battle --json " + arguments);
     EXPECT_EQ(run.out, line.substr(tab + 1) + "\n") << arguments;
     ++replayed;
@@ -470,6 +502,240 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedData{"OversizeTemplate",
                     [](const auto& d) { Truncate(d / "templates/ArmGun.json", kOversize); }, "", 2,
                     "ArmGun.json: is 17825792 bytes, larger than the 16 MiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A clean copy of the data set whose battles keep a check stamp; each case changes the copy or
+// the stamp after the first battle.
+class BattleCheckStampTest : public ::testing::Test {
+ protected:
+  BattleCheckStampTest() {
+    std::filesystem::copy(KESTROM_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+  }
+  ~BattleCheckStampTest() override { std::filesystem::remove_all(folder); }
+
+  Finished Battle(const std::string& more = "") const {
+    return Kestrom("battle --json --data " + folder.string() + " " + more, true);
+  }
+  // The stamp kept for this copy; empty when there is none.
+  std::filesystem::path Stamp() const {
+    const std::filesystem::path cache =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "kestrom";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(cache, error), end; !error && it != end;
+         it.increment(error)) {
+      std::stringstream text;
+      text << std::ifstream(it->path()).rdbuf();
+      if (text.str().find("\ndata " + folder.string() + "\n") != std::string::npos)
+        return it->path();
+    }
+    return {};
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("kestrom-stamped-" + std::to_string(std::random_device{}()));
+};
+
+// The battle's JSON result among the lines a run printed.
+std::string ResultLine(const std::string& out) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.front() == '{') return line;
+  }
+  return {};
+}
+
+bool Says(const Finished& run, const std::string& text) {
+  return run.out.find(text) != std::string::npos;
+}
+
+TEST_F(BattleCheckStampTest, TheSecondBattleTakesTheStampedPathAndFightsTheSame) {
+  const Finished first = Battle("--debug");
+  ASSERT_EQ(first.status, 0) << first.out;
+  EXPECT_TRUE(Says(first, "is built whole and checked: no stamp")) << first.out;
+  ASSERT_FALSE(Stamp().empty());
+  const Finished second = Battle("--debug");
+  EXPECT_EQ(second.status, 0) << second.out;
+  EXPECT_TRUE(Says(second, "the check stamp of " + folder.string() + " holds")) << second.out;
+  ASSERT_FALSE(ResultLine(first.out).empty()) << first.out;
+  EXPECT_EQ(ResultLine(second.out), ResultLine(first.out));
+}
+
+// Where the cache folder cannot be made, every battle is built whole, silently.
+TEST_F(BattleCheckStampTest, AnUnwritableCacheFolderOnlyCostsSpeed) {
+  const Finished stamped = Battle();
+  for (int run = 0; run < 2; ++run) {
+    const Finished unstamped =
+        Kestrom("battle --json --data " + folder.string(), true, NoCacheFolder());
+    EXPECT_EQ(unstamped.status, 0);
+    EXPECT_EQ(unstamped.out, stamped.out);  // nothing on the error stream
+  }
+}
+
+// A stamp is outside input: whatever is wrong with it, the scene is built whole and checked,
+// and a good stamp takes its place.
+struct SpoiltStamp {
+  const char* name;
+  std::function<void(std::string&)> spoil;
+};
+
+class BattleSpoiltStampTest : public BattleCheckStampTest,
+                              public ::testing::WithParamInterface<SpoiltStamp> {};
+
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// The stamp with the line that starts with `prefix` put as `line`.
+void ReplaceLine(std::string& text, const std::string& prefix, const std::string& line) {
+  const std::size_t at = text.find("\n" + prefix);
+  ASSERT_NE(at, std::string::npos) << prefix;
+  text.replace(at + 1, text.find('\n', at + 1) - at - 1, line);
+}
+
+TEST_P(BattleSpoiltStampTest, IsRefusedAndTheSceneIsCheckedWhole) {
+  const Finished first = Battle();
+  ASSERT_EQ(first.status, 0) << first.out;
+  const std::filesystem::path stamp = Stamp();
+  ASSERT_FALSE(stamp.empty());
+  std::stringstream text;
+  text << std::ifstream(stamp).rdbuf();
+  std::string spoilt = text.str();
+  GetParam().spoil(spoilt);
+  std::ofstream(stamp, std::ios::trunc | std::ios::binary) << spoilt;
+
+  const Finished refused = Battle("--debug");
+  EXPECT_EQ(refused.status, 0) << refused.out;
+  EXPECT_TRUE(Says(refused, "is built whole and checked")) << refused.out;
+  EXPECT_EQ(ResultLine(refused.out), ResultLine(first.out));
+  EXPECT_TRUE(Says(Battle("--debug"), "holds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, BattleSpoiltStampTest,
+    ::testing::Values(
+        SpoiltStamp{"Empty", [](std::string& s) { s.clear(); }},
+        SpoiltStamp{"CutShort", [](std::string& s) { s.resize(s.size() / 2); }},
+        SpoiltStamp{"WithoutItsEnd", [](std::string& s) { s.resize(s.rfind("end ")); }},
+        SpoiltStamp{"Garbage", [](std::string& s) { s = std::string("\x7f\0\xff\n", 4) + s; }},
+        SpoiltStamp{"FarTooLarge", [](std::string& s) { s.append(std::size_t{2} << 20, ' '); }},
+        SpoiltStamp{"AnOlderVersion",
+                    [](std::string& s) { ReplaceFirst(s, "check stamp 1\n", "check stamp 0\n"); }},
+        SpoiltStamp{"AnotherBuild",
+                    [](std::string& s) { ReplaceLine(s, "program ", "program 1 2 3 4"); }},
+        SpoiltStamp{"AnotherDataFolder",
+                    [](std::string& s) { ReplaceFirst(s, "\ndata /", "\ndata /elsewhere/"); }},
+        SpoiltStamp{"AWrongCount", [](std::string& s) { ReplaceFirst(s, "\nend ", "\nend 1"); }},
+        SpoiltStamp{"ANumberPastAnyFile",
+                    [](std::string& s) {
+                      ReplaceFirst(s, "\nentry ", "\nentry 99999999999999999999999999 ");
+                    }},
+        SpoiltStamp{
+            "AnEntryWithoutAPath",
+            [](std::string& s) { ReplaceFirst(s, "\nend ", "\nentry 1 2 3 4 5 6 \nend "); }},
+        // Files it lists unchanged, but not the main scene: not a stamp of this folder's check.
+        SpoiltStamp{"WithoutTheMainScene",
+                    [](std::string& s) {
+                      const std::size_t at = s.find("/scenes/main.json\n");
+                      ASSERT_NE(at, std::string::npos);
+                      const std::size_t start = s.rfind('\n', at) + 1;
+                      s.erase(start, at + 18 - start);
+                      const std::size_t end = s.rfind("\nend ");
+                      const int count = std::stoi(s.substr(end + 5));
+                      s.replace(end + 5, std::string::npos, std::to_string(count - 1) + "\n");
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A change to what the stamp covers, made after it was written: the battle prints exactly what
+// a battle without any stamp prints, and a failed check leaves no stamp behind.
+struct LaterChange {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> change;
+  std::string named;
+};
+
+class BattleLaterChangeTest : public BattleCheckStampTest,
+                              public ::testing::WithParamInterface<LaterChange> {};
+
+TEST_P(BattleLaterChangeTest, EndsAsABattleWithoutAStampWould) {
+  ASSERT_EQ(Battle().status, 0);
+  ASSERT_FALSE(Stamp().empty());
+  GetParam().change(folder);
+  const Finished afterStamp = Battle();
+  EXPECT_EQ(afterStamp.status, 2) << afterStamp.out;
+  EXPECT_TRUE(Says(afterStamp, GetParam().named)) << afterStamp.out;
+  std::filesystem::remove(Stamp());
+  const Finished withoutStamp = Battle();
+  EXPECT_EQ(withoutStamp.out, afterStamp.out);
+  EXPECT_TRUE(Stamp().empty());
+}
+
+// The first button of a screen template bound to an operation, bound to one nobody answers.
+void BreakFirstBinding(nlohmann::json& node) {
+  std::function<bool(nlohmann::json&)> visit = [&](nlohmann::json& n) {
+    if (n.contains("components")) {
+      for (auto& component : n["components"]) {
+        auto& fields = component["fields"];
+        if (fields.is_object() && fields.contains("clickMessage")) {
+          fields["clickMessage"] = fields["clickMessage"].get<std::string>() + "Gone";
+          return true;
+        }
+      }
+    }
+    if (n.contains("children")) {
+      for (auto& child : n["children"]) {
+        if (visit(child)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(visit(node)) << "no bound button";
+}
+
+void DropExit(nlohmann::json& book) {
+  auto& children = book["children"];
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    if ((*it)["name"] == "Exit") {
+      children.erase(it);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no Exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BattleLaterChangeTest,
+    ::testing::Values(
+        LaterChange{"ABindingOfAnUnshownScreenBreaks",
+                    [](const auto& d) {
+                      EditJson(d / "templates/screens/UI_shop.json", BreakFirstBinding);
+                    },
+                    "Gone\" does not resolve"},
+        LaterChange{
+            "AnUnshownScreenLosesItsWayBack",
+            [](const auto& d) { EditJson(d / "templates/screens/UI_Handbook.json", DropExit); },
+            "\"UI Root/UI_Handbook\""},
+        LaterChange{
+            "TheMainSceneGainsADeveloperTool",
+            [](const auto& d) {
+              EditJson(d / "scenes/main.json", [](nlohmann::json& roots) {
+                roots.push_back({{"name", "Probe"}, {"components", {{{"type", "ServerTest"}}}}});
+              });
+            },
+            "\"Probe\" carries ServerTest"},
+        LaterChange{"AnUnshownScreensTemplateGoes",
+                    [](const auto& d) { Remove(d / "templates/screens/UI_AIHint.json"); },
+                    "no template \"UI_AIHint\""},
+        // A new file of the same name in the top folder is read instead of the screens' one.
+        LaterChange{"AScreenTemplateIsShadowed",
+                    [](const auto& d) {
+                      std::filesystem::copy(d / "templates/screens/UI_Handbook.json",
+                                            d / "templates/UI_Handbook.json");
+                      EditJson(d / "templates/UI_Handbook.json", DropExit);
+                    },
+                    "\"UI Root/UI_Handbook\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

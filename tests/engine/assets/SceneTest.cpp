@@ -95,8 +95,8 @@ TEST_F(SceneTest, UnbuiltScreensArePlaceholdersThatPathsRunIntoSilently) {
   EXPECT_EQ(scenes.unresolvedReferences(), 2u);
   EXPECT_EQ(log.Count("", LogLevel::Warning), 2);
   EXPECT_TRUE(log.Contains(R"(path "/Keeper/Missing" for AssetProbe.muzzle)", LogLevel::Error));
-  EXPECT_TRUE(
-      log.Contains(R"(path "/UI Root/Probe_Screen2/Panel" for AssetProbe.muzzle)", LogLevel::Error));
+  EXPECT_TRUE(log.Contains(R"(path "/UI Root/Probe_Screen2/Panel" for AssetProbe.muzzle)",
+                           LogLevel::Error));
   ASSERT_EQ(scenes.placeholders().size(), 2u);
   Object* screen = world.Find("UI Root")->FindChild("Probe_Screen");
   Object* broken = world.Find("UI Root")->FindChild("Broken");
