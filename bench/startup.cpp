@@ -1,8 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/CheckStamp.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/ui/Localization.h"
@@ -10,6 +18,38 @@
 #include "game/shell/BattleSession.h"
 
 namespace {
+
+// A cache folder of the benchmark's own, holding a stamp of the data set's clean check, and the
+// files that stamp covers.
+struct OwnCacheFolder {
+  OwnCacheFolder() { setenv("XDG_CACHE_HOME", path.c_str(), 1); }
+  ~OwnCacheFolder() { std::filesystem::remove_all(path); }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kestrom-bench-cache-" + std::to_string(::getpid()));
+};
+
+const std::vector<std::filesystem::path>& StampedFiles() {
+  static const OwnCacheFolder cache;
+  static const std::vector<std::filesystem::path> files = [] {
+    kestrom::BattleSession whole(KESTROM_DATA_DIR, 1);
+    std::vector<std::filesystem::path> read =
+        whole.world().GetService<engine::SceneManager>()->sceneFiles();
+    for (auto& file : whole.world().GetService<engine::Resources>()->FilesAsked())
+      read.push_back(file);
+    kestrom::WriteCheckStamp(KESTROM_DATA_DIR, read);
+    return read;
+  }();
+  return files;
+}
+
+// The screens to leave unbuilt when the data set's stamp holds (argument 1), as `kestrom battle`
+// decides it; none when built whole (argument 0).
+std::vector<std::string> UnbuiltScreens(const benchmark::State& state) {
+  if (state.range(0) == 0) return {};
+  StampedFiles();
+  if (!kestrom::CheckStampHolds(KESTROM_DATA_DIR)) return {};
+  return kestrom::HeadlessUnbuiltScreens(KESTROM_DATA_DIR).value_or(std::vector<std::string>{});
+}
 
 void ReportPeakMemory(benchmark::State& state) {
   rusage usage{};
@@ -19,9 +59,12 @@ void ReportPeakMemory(benchmark::State& state) {
 
 // The main scene as `kestrom battle` loads it: the services, the locale folder and the scene
 // with every template it instances. Teardown is timed apart, below.
+// Argument 1: on a holding stamp, with the stamp's check timed too.
 void BM_MainSceneLoad(benchmark::State& state) {
+  if (state.range(0) != 0) StampedFiles();
   for (auto _ : state) {
-    auto session = std::make_unique<kestrom::BattleSession>(KESTROM_DATA_DIR, 1);
+    auto session = std::make_unique<kestrom::BattleSession>(
+        KESTROM_DATA_DIR, 1, kestrom::BattleSession::DeviceSetup{}, UnbuiltScreens(state));
     if (!session->ready()) {
       state.SkipWithError("the main scene did not load");
       return;
@@ -32,7 +75,7 @@ void BM_MainSceneLoad(benchmark::State& state) {
   }
   ReportPeakMemory(state);
 }
-BENCHMARK(BM_MainSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The locale folder alone: every table in both languages.
 void BM_LocaleLoad(benchmark::State& state) {
@@ -67,9 +110,12 @@ BENCHMARK(BM_MainSceneTeardown)->Unit(benchmark::kMillisecond);
 
 // From nothing to the end of the battle's first frame: the scene, two level designs, the start
 // through the rules panel, one frame.
+// Argument 1: on a holding stamp, with the stamp's check timed too.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
+  if (state.range(0) != 0) StampedFiles();
   for (auto _ : state) {
-    auto session = std::make_unique<kestrom::BattleSession>(KESTROM_DATA_DIR, 1);
+    auto session = std::make_unique<kestrom::BattleSession>(
+        KESTROM_DATA_DIR, 1, kestrom::BattleSession::DeviceSetup{}, UnbuiltScreens(state));
     auto player = session->LevelRobot(0);
     auto enemy = session->LevelRobot(1);
     kestrom::User user;
@@ -85,7 +131,35 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   }
   ReportPeakMemory(state);
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The stamp's check: the identity of every file it covers, read from the file system.
+void BM_StampCheck(benchmark::State& state) {
+  StampedFiles();
+  for (auto _ : state) benchmark::DoNotOptimize(kestrom::CheckStampHolds(KESTROM_DATA_DIR));
+}
+BENCHMARK(BM_StampCheck)->Unit(benchmark::kMicrosecond);
+
+// What a check by content would cost instead: every covered file read and hashed (64-bit
+// FNV-1a).
+void BM_StampedFilesHashed(benchmark::State& state) {
+  const std::vector<std::filesystem::path>& files = StampedFiles();
+  for (auto _ : state) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      for (const char c : text.str()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+      }
+    }
+    benchmark::DoNotOptimize(hash);
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_StampedFilesHashed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
