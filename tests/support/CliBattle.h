@@ -22,7 +22,9 @@ inline std::string CliBattleOutput(const kestrom::Robot& robot, const std::strin
   const auto path = std::filesystem::temp_directory_path() /
                     ("kestrom-battle-" + std::to_string(getpid()) + "-" + file);
   std::ofstream(path) << WriteRecord(robot);
-  const std::string command = std::string(KESTROM_BIN) +
+  // A cache folder of its own: the battle's check stamp is neither the user's nor another test's.
+  const auto cache = std::filesystem::path(path.string() + ".cache");
+  const std::string command = "XDG_CACHE_HOME=" + cache.string() + " " + std::string(KESTROM_BIN) +
                               " battle --json --seed 7 --enemy level:1 --player " + path.string() +
                               " 2>&1";
   std::string out;
@@ -33,6 +35,7 @@ inline std::string CliBattleOutput(const kestrom::Robot& robot, const std::strin
   while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
   const int status = pclose(pipe);
   std::filesystem::remove(path);
+  std::filesystem::remove_all(cache);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << command << ":\n" << out;
   return out;
 }
