@@ -168,13 +168,22 @@ bool Quiet(const engine::LogCapture& capture) {
 
 // Records the clean check of the data folder; a cache folder that cannot take it only costs
 // the next battle its speed.
+// The list of screens to leave unbuilt is checked against the scene it was built whole with and
+// covered by the stamp too: a list naming a screen the battle reaches is never acted on.
 void Stamp(const std::string& dataDir, engine::World& world) {
   const auto* scenes = world.GetService<engine::SceneManager>();
   auto* resources = world.GetService<engine::Resources>();
   if (!scenes || !resources) return;
-  std::vector<std::filesystem::path> files = scenes->sceneFiles();
-  for (auto& file : resources->FilesAsked()) files.push_back(std::move(file));
   std::string why;
+  const std::optional<std::vector<std::string>> unbuilt = HeadlessUnbuiltScreens(dataDir, &why);
+  if (unbuilt) why = UnbuiltScreensProblem(world, *unbuilt);
+  if (!unbuilt || !why.empty()) {
+    engine::LogDebug("the check of {} is not stamped: {}", dataDir, why);
+    return;
+  }
+  std::vector<std::filesystem::path> files = scenes->sceneFiles();
+  files.push_back(std::filesystem::path(dataDir) / "scenes/headless.json");
+  for (auto& file : resources->FilesAsked()) files.push_back(std::move(file));
   if (!WriteCheckStamp(dataDir, files, &why))
     engine::LogDebug("the check of {} is not stamped: {}", dataDir, why);
 }

@@ -308,6 +308,25 @@ std::string SceneBindingsProblem(engine::World& world) {
       unresolved);
 }
 
+std::string UnbuiltScreensProblem(engine::World& world, const std::vector<std::string>& screens) {
+  const engine::Object* root = world.Find("UI Root");
+  const PlayerManager* players = world.FindComponent<PlayerManager>();
+  if (!root || !players) return "the main scene has no UI Root or no PlayerManager";
+  for (const std::string& name : screens) {
+    const auto& children = root->children();
+    const auto screen = std::find_if(children.begin(), children.end(),
+                                     [&](const engine::Object* c) { return c->name() == name; });
+    if (screen == children.end()) return fmt::format("no screen \"{}\" under UI Root", name);
+    for (const SceneReference& reference : kBattleReferences) {
+      const engine::Object* object = (players->*reference.handle).get();
+      if (object && Below(*object, **screen))
+        return fmt::format("the battle reaches PlayerManager.{} inside \"{}\"", reference.field,
+                           name);
+    }
+  }
+  return {};
+}
+
 std::string CatalogueProblem(engine::World& world) {
   const DataBase* catalogue = world.FindComponent<DataBase>();
   if (!catalogue) return "the main scene has no DataBase";

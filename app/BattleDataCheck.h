@@ -36,6 +36,11 @@ std::string WayBackProblem(engine::World& world);
 // developer scene: the player's scene carries none.
 std::string DeveloperToolsProblem(engine::World& world);
 
+// Whether the screens a headless battle would leave unbuilt (template names) are ones its flow
+// never reaches: each a screen root under "UI Root" by that name, holding none of the objects
+// PlayerManager's battle references name. Empty when they are; else what is wrong.
+std::string UnbuiltScreensProblem(engine::World& world, const std::vector<std::string>& screens);
+
 // The catalogue the scene's DataBase read: unreadable, no catalogue, or a table missing.
 std::string CatalogueProblem(engine::World& world);
 

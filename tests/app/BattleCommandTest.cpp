@@ -738,4 +738,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"UI Root/UI_Handbook\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list of screens to leave unbuilt that is missing, malformed or names a screen the battle
+// reaches is never acted on: the check passes but is not stamped, and every battle builds whole.
+struct UnbuiltList {
+  const char* name;
+  std::string text;  // data/scenes/headless.json; empty: the file is removed
+};
+
+class BattleUnbuiltListTest : public BattleCheckStampTest,
+                              public ::testing::WithParamInterface<UnbuiltList> {};
+
+TEST_P(BattleUnbuiltListTest, IsNeverActedOn) {
+  const std::filesystem::path list = folder / "scenes/headless.json";
+  if (GetParam().text.empty()) {
+    Remove(list);
+  } else {
+    std::ofstream(list, std::ios::trunc) << GetParam().text;
+  }
+  const Finished first = Battle("--debug");
+  ASSERT_EQ(first.status, 0) << first.out;
+  EXPECT_TRUE(Says(first, "is not stamped")) << first.out;
+  EXPECT_TRUE(Stamp().empty());
+  const Finished second = Battle("--debug");
+  EXPECT_TRUE(Says(second, "is built whole and checked")) << second.out;
+  EXPECT_EQ(ResultLine(second.out), ResultLine(first.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BattleUnbuiltListTest,
+    ::testing::Values(UnbuiltList{"Missing", ""}, UnbuiltList{"Malformed", R"({"unbuilt": [)"},
+                      UnbuiltList{"NotAList", R"({"unbuilt": "UI_shop"})"},
+                      UnbuiltList{"NotNames", R"({"unbuilt": ["UI_shop", 7]})"},
+                      UnbuiltList{"AScreenTheSceneLacks", R"({"unbuilt": ["UI_Nowhere"]})"},
+                      UnbuiltList{"TheBattleScreen", R"({"unbuilt": ["UI_shop", "UI_Battle"]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The list is covered by the stamp: naming the battle screen after the stamp was written takes
+// the whole build, which then refuses to stamp it.
+TEST_F(BattleCheckStampTest, AListChangedAfterTheStampIsCheckedAgain) {
+  ASSERT_EQ(Battle().status, 0);
+  const std::filesystem::path stamp = Stamp();
+  ASSERT_FALSE(stamp.empty());
+  std::ofstream(folder / "scenes/headless.json", std::ios::trunc)
+      << R"({"unbuilt": ["UI_Battle"]})";
+  const Finished changed = Battle("--debug");
+  EXPECT_EQ(changed.status, 0) << changed.out;
+  EXPECT_TRUE(Says(changed, "headless.json changed")) << changed.out;
+  EXPECT_TRUE(Says(changed, "PlayerManager.CountDownTimer inside \"UI_Battle\"")) << changed.out;
+  EXPECT_TRUE(Says(Battle("--debug"), "is built whole and checked"));
+}
+
 }  // namespace
