@@ -17,8 +17,13 @@ struct Finished {
   std::string out;
 };
 
+// A headless battle keeps a check stamp in the cache folder: this one is the test's own, empty,
+// so the headless run is built whole as the drawn one is.
 Finished Kestrom(const std::string& arguments) {
-  const std::string command = std::string(KESTROM_BIN) + " " + arguments + " 2>/dev/null";
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("kestrom-shot-cache-" + std::to_string(::getpid()));
+  const std::string command = "XDG_CACHE_HOME=" + cache.string() + " " + std::string(KESTROM_BIN) +
+                              " " + arguments + " 2>/dev/null";
   Finished run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -28,6 +33,7 @@ Finished Kestrom(const std::string& arguments) {
     run.out.append(buffer.data(), got);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::filesystem::remove_all(cache);
   return run;
 }
 
