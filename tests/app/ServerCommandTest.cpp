@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,7 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A running `kestrom-server` whose standard output and error come through one pipe.
+// How long a wait on the server may last before the test gives up: a safety net against a hang,
+// not a timing check, with room for a loaded machine and the sanitizer builds.
+constexpr std::chrono::seconds kPatience{120};
+
+// A running `kestrom-server` whose standard output and error come through one pipe. It is
+// signalled by its own PID only while it is unreaped, so a signal never reaches a process that
+// took the PID over.
 class ServerProcess {
  public:
   explicit ServerProcess(std::vector<std::string> arguments) {
@@ -48,10 +55,7 @@ class ServerProcess {
     fcntl(out_, F_SETFL, O_NONBLOCK);
   }
   ~ServerProcess() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (Signal(SIGKILL)) Reap(0);
     if (out_ >= 0) close(out_);
   }
 
@@ -65,7 +69,7 @@ class ServerProcess {
 
   // Waits (a safety limit, not a timing check) until the output holds `fragment`.
   bool WaitFor(const std::string& fragment) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     while (Output().find(fragment) == std::string::npos) {
       if (std::chrono::steady_clock::now() > giveUp || Exited()) {
         return Output().find(fragment) != std::string::npos;
@@ -75,18 +79,28 @@ class ServerProcess {
     return true;
   }
 
+  // False, and nothing is sent, once it has exited.
+  bool Signal(int signal) { return pid_ > 0 && !Exited() && kill(pid_, signal) == 0; }
+
+  // Stops it and returns once it is stopped: kill() only asks, and a server still running after
+  // the call could print (or answer) after the caller has looked. False when it exited instead.
+  bool Freeze() {
+    if (!Signal(SIGSTOP)) return false;
+    Reap(WUNTRACED);
+    return !exited_;
+  }
+
   bool Exited() {
-    if (exited_) return true;
-    int raw = 0;
-    if (waitpid(pid_, &raw, WNOHANG) == pid_) {
-      exited_ = true;
-      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
+    if (!exited_) Reap(WNOHANG);
     return exited_;
   }
 
+  // How it ended, for a failure message.
+  std::string Ended() { return Exited() ? ended_ : std::string("still running"); }
+
+  // Its exit status; -1 when it died by a signal or still runs after the safety limit.
   int WaitExit() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     while (!Exited() && std::chrono::steady_clock::now() < giveUp) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -94,13 +108,24 @@ class ServerProcess {
     return status_;
   }
 
-  pid_t pid() const { return pid_; }
-
  private:
+  // One waitpid; records the end when it has ended.
+  void Reap(int options) {
+    if (pid_ <= 0 || exited_) return;
+    int raw = 0;
+    if (waitpid(pid_, &raw, options) != pid_ || WIFSTOPPED(raw)) return;
+    exited_ = true;
+    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ended_ = WIFEXITED(raw)
+                 ? fmt::format("exit status {}", WEXITSTATUS(raw))
+                 : fmt::format("signal {} ({})", WTERMSIG(raw), strsignal(WTERMSIG(raw)));
+  }
+
   pid_t pid_ = -1;
   int out_ = -1;
   bool exited_ = false;
   int status_ = -1;
+  std::string ended_;
   std::string text_;
 };
 
@@ -189,8 +214,8 @@ TEST_F(ServerCommandTest, AnswersOverTheSealedLinkLogsEachOperationAndStopsOnSig
   EXPECT_NE(server.Output().find("operation 1 Register user 0 return 0"), std::string::npos);
   EXPECT_EQ(server.Output().find("pw"), std::string::npos) << "no password in the log";
 
-  ASSERT_EQ(kill(server.pid(), SIGTERM), 0);
-  EXPECT_EQ(server.WaitExit(), 0);
+  ASSERT_TRUE(server.Signal(SIGTERM));
+  EXPECT_EQ(server.WaitExit(), 0) << server.Ended() << "\n" << server.Output();
   EXPECT_NE(server.Output().find("stopped"), std::string::npos);
 }
 
@@ -199,13 +224,13 @@ TEST_F(ServerCommandTest, ADamagedOrOtherReadableKeyFileStopsTheServer) {
   {
     ServerProcess first(Arguments());
     ASSERT_TRUE(first.WaitFor("accounts in")) << first.Output();
-    kill(first.pid(), SIGINT);
-    EXPECT_EQ(first.WaitExit(), 0);
+    ASSERT_TRUE(first.Signal(SIGINT)) << first.Ended() << "\n" << first.Output();
+    EXPECT_EQ(first.WaitExit(), 0) << first.Ended() << "\n" << first.Output();
   }
   fs::permissions(keyFile, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
   {
     ServerProcess readable(Arguments());
-    EXPECT_EQ(readable.WaitExit(), 1) << readable.Output();
+    EXPECT_EQ(readable.WaitExit(), 1) << readable.Ended() << "\n" << readable.Output();
     EXPECT_NE(readable.Output().find("server.key"), std::string::npos);
   }
   fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write,
@@ -215,7 +240,7 @@ TEST_F(ServerCommandTest, ADamagedOrOtherReadableKeyFileStopsTheServer) {
                   fs::perm_options::replace);
   {
     ServerProcess damaged(Arguments());
-    EXPECT_EQ(damaged.WaitExit(), 1) << damaged.Output();
+    EXPECT_EQ(damaged.WaitExit(), 1) << damaged.Ended() << "\n" << damaged.Output();
   }
 }
 
@@ -241,6 +266,7 @@ Played Play(const fs::path& home, const std::string& arguments) {
   }
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (!WIFEXITED(raw)) run.out += fmt::format("\n(the shell ended with wait status {:#x})", raw);
   return run;
 }
 
@@ -270,8 +296,8 @@ TEST_F(ServerCommandTest, PlayRegistersLogsInFightsAndIsPaidAndWithoutAServerExi
     EXPECT_EQ(second.out.find("registered"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("verdict: win against the enemy of stage 2"), std::string::npos)
         << second.out;
-    kill(server.pid(), SIGINT);
-    EXPECT_EQ(server.WaitExit(), 0);
+    ASSERT_TRUE(server.Signal(SIGINT)) << server.Ended() << "\n" << server.Output();
+    EXPECT_EQ(server.WaitExit(), 0) << server.Ended() << "\n" << server.Output();
   }
   const Played none = Play(folder, fmt::format("--name pilot --server 127.0.0.1:{} --server-key {}",
                                                port, (folder / "server.key").string()));
@@ -334,22 +360,23 @@ TEST_F(ServerCommandTest, PlaySendsNoRegistrationAfterAnUnansweredLogin) {
                                         port, (folder / "server.key").string()));
     });
     const bool opened = server.WaitFor("connection 1 opened");
-    kill(server.pid(), SIGSTOP);
+    const bool frozen = server.Freeze();
+    // Stopped for sure now: what it printed is all it did.
     const bool answeredInTime = server.Output().find(" Login ") != std::string::npos;
-    if (answeredInTime) kill(server.pid(), SIGCONT);
+    if (answeredInTime) server.Signal(SIGCONT);
     player.join();
-    kill(server.pid(), SIGCONT);
-    ASSERT_TRUE(opened) << server.Output();
+    server.Signal(SIGCONT);
+    ASSERT_TRUE(opened && frozen) << server.Ended() << "\n" << server.Output();
     if (answeredInTime) continue;
     EXPECT_EQ(played.status, 4) << played.out;
     EXPECT_NE(played.out.find("did not answer the login of " + name), std::string::npos)
         << played.out;
     EXPECT_EQ(played.out.find("refused"), std::string::npos) << played.out;
     // Once it runs again the server sees the login and the link's end, and nothing between.
-    EXPECT_TRUE(server.WaitFor("connection 1 closed")) << server.Output();
+    EXPECT_TRUE(server.WaitFor("connection 1 closed")) << server.Ended() << "\n" << server.Output();
     EXPECT_EQ(server.Output().find("Register"), std::string::npos) << server.Output();
-    kill(server.pid(), SIGINT);
-    EXPECT_EQ(server.WaitExit(), 0);
+    ASSERT_TRUE(server.Signal(SIGINT)) << server.Ended() << "\n" << server.Output();
+    EXPECT_EQ(server.WaitExit(), 0) << server.Ended() << "\n" << server.Output();
     return;
   }
   FAIL() << "the server answered the login before it could be stopped in every attempt";
