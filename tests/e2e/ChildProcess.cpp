@@ -61,7 +61,9 @@ std::optional<int> ChildProcess::WaitExit(std::chrono::steady_clock::duration li
 void ChildProcess::Stop() {
   if (pid_ <= 0 || status_) return;
   kill(pid_, SIGTERM);
-  if (WaitExit(std::chrono::seconds(5))) return;
+  // A ceiling, not a pause: a sanitized program on a busy machine may need a while to wind down,
+  // and a SIGKILL would turn its clean stop into a failure.
+  if (WaitExit(std::chrono::seconds(60))) return;
   kill(pid_, SIGKILL);
   WaitExit(std::chrono::seconds(5));
 }

@@ -2,9 +2,13 @@
 // own, driven only by X input events at the pixel centres the window reports for its widgets,
 // checked on screen (the window's pixels), in the state the window shows, in the settings file
 // and in the server's database.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -42,6 +47,36 @@ bool HasCjk(const std::string& text) {
     if (c >= 0xE3 && c <= 0xE9) return true;  // lead bytes of the CJK blocks
   }
   return false;
+}
+
+// A free UDP port of 127.0.0.1 below the range the system hands out for port 0: the server's
+// restart needs its port again, and while the server is down any other program's socket bound
+// to port 0 could take a port from that range. 0 (the system's choice) when none is found.
+int QuietPort() {
+  int low = 32768, high = 60999;
+  std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
+  if (low <= 10001) return 0;
+  std::mt19937 pick(std::random_device{}());
+  std::uniform_int_distribution<int> below(10000, low - 1);
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const int port = below(pick);
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    if (probe < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    if (free) return port;
+  }
+  return 0;
+}
+
+std::size_t CodePoints(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
 }
 
 // Distinct colours in a region, counted coarsely: a blank or flat frame has one or two.
@@ -114,9 +149,11 @@ int ShadesOf(const Picture& picture, const ShownRobot& robot) {
 }
 
 // How long a step may take before the test gives up: a safety net against a hang, not a timing
-// check, with room for the sanitizer builds, which run the game several times slower.
+// check. The sanitizer builds run the game about three times slower, and a machine busy with the
+// rest of the suite halves its frame rate again; the test's time-out in tests/CMakeLists.txt
+// stays above the longest of these.
 Clock::duration Limit(int secondsAtFullSpeed) {
-  return seconds(3 * secondsAtFullSpeed);
+  return seconds(6 * secondsAtFullSpeed);
 }
 
 class PlayWindowTest : public ::testing::Test {
@@ -131,6 +168,9 @@ class PlayWindowTest : public ::testing::Test {
     char folder[] = "/tmp/kestrom-e2e-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     scratch = folder;
+    // Said now, so that a run stopped from outside (a time-out) still tells where its logs are.
+    std::printf("screenshots and logs in %s\n", scratch.c_str());
+    std::fflush(stdout);
     fs::create_directories(scratch / "config");
   }
 
@@ -150,7 +190,8 @@ class PlayWindowTest : public ::testing::Test {
   // `serverData` laid over the shipped data when set.
   void StartServer(int fixedPort = 0) {
     server.reset();
-    std::vector<std::string> arguments{"--port",     std::to_string(fixedPort),
+    const int listen = fixedPort != 0 ? fixedPort : QuietPort();
+    std::vector<std::string> arguments{"--port",     std::to_string(listen),
                                        "--database", (scratch / "server.sqlite").string(),
                                        "--key",      (scratch / "server.key").string()};
     if (!serverData.empty()) arguments.insert(arguments.end(), {"--server-data", serverData});
@@ -162,12 +203,13 @@ class PlayWindowTest : public ::testing::Test {
         [&] {
           std::smatch found;
           const std::string log = server->Log();
-          if (!std::regex_search(log, found, listening)) return false;
+          if (!std::regex_search(log, found, listening)) return !server->running();
           port = std::stoi(found[1]);
           return true;
         },
         Limit(20)))
         << server->Log();
+    ASSERT_TRUE(server->running()) << server->Log();
   }
 
   // The client with its real window, the user's stores in the throwaway HOME.
@@ -225,8 +267,18 @@ class PlayWindowTest : public ::testing::Test {
     return true;
   }
 
+  // Types into the field at `path` and waits until it shows every character typed (masked ones
+  // as a character each).
   bool TypeInto(const std::string& path, const std::string& text) {
-    return ClickOn(path) && x.Type(text);
+    if (!ClickOn(path)) return false;
+    const std::size_t shown = CodePoints(State().Text(path));
+    const bool typed = x.Type(text, [&] {
+      return Until([&] { return CodePoints(State().Text(path)) >= shown + CodePoints(text); },
+                   Limit(10));
+    });
+    if (!typed)
+      ADD_FAILURE() << "typing into " << path << " shows \"" << State().Text(path) << "\"";
+    return typed;
   }
 
   // The window's pixels as the X server shows them, kept as the step's screenshot (and as the

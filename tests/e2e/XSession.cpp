@@ -113,7 +113,7 @@ void XSession::Click(unsigned long window, int x, int y) {
   Pause(60);
 }
 
-bool XSession::Type(std::string_view text) {
+bool XSession::Type(std::string_view text, const std::function<bool()>& read) {
   int lowest = 0, highest = 0;
   XDisplayKeycodes(display_, &lowest, &highest);
   int perCode = 0;
@@ -145,13 +145,13 @@ bool XSession::Type(std::string_view text) {
     XFlush(display_);
     Pause(40);
   }
-  Pause(300);
+  const bool taken = read();
   for (const auto& [cp, code] : codes) {
     KeySym none[2] = {NoSymbol, NoSymbol};
     XChangeKeyboardMapping(display_, code, 2, none, 1);
   }
   XSync(display_, False);
-  return true;
+  return taken;
 }
 
 Picture XSession::Grab(unsigned long window) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,9 @@ class XSession {
   void Click(unsigned long window, int x, int y);
   // Types UTF-8 text by keys: each character gets a spare keycode mapped to its keysym (Unicode
   // keysyms for what is not Latin-1), all mapped before the first key goes down and restored
-  // after the last has been read, so no key is looked up while the mapping changes.
-  bool Type(std::string_view text);
+  // only once `read` says the window has taken every key: a key the window has not read yet
+  // would be looked up in the restored mapping and lost. False when it never does.
+  bool Type(std::string_view text, const std::function<bool()>& read);
   Picture Grab(unsigned long window);
 
  private:
