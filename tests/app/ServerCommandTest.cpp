@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,8 +37,18 @@ class ServerProcess {
   explicit ServerProcess(std::vector<std::string> arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
+    const pid_t test = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+      // A process group of its own. The test freezes the server, and when the test's group (the
+      // job of the shell that started the suite) loses its last link to that shell while the
+      // server is frozen, as when the suite was started in the background and the shell's command
+      // then ended, the system hangs up the group's stopped processes (SIGHUP, then SIGCONT): the
+      // server ended by SIGHUP without a word. Its own group keeps its link through the test, and
+      // it is killed if the test dies first.
+      setpgid(0, 0);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != test) _exit(127);
       dup2(pipeEnds[1], STDOUT_FILENO);
       dup2(pipeEnds[1], STDERR_FILENO);
       close(pipeEnds[0]);
