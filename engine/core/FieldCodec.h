@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CountedFlag.h"
 #include "engine/core/Handle.h"
 #include "engine/core/PathResolver.h"
 
@@ -40,6 +41,14 @@ inline std::string Read(const Json& j, bool& out, const PathResolver&) {
   if (!j.is_boolean()) return "expected a bool";
   out = j.get<bool>();
   return {};
+}
+
+template <typename K>
+std::string Read(const Json& j, CountedFlag<K>& out, const PathResolver& resolve) {
+  bool on = out;
+  std::string error = Read(j, on, resolve);
+  if (error.empty()) out = on;
+  return error;
 }
 
 inline std::string Read(const Json& j, int& out, const PathResolver&) {
@@ -160,6 +169,10 @@ std::string Read(const Json& j, std::vector<T>& out, const PathResolver& resolve
 // Writing a field value back to JSON, for inspection and tests.
 inline Json Write(bool v) {
   return v;
+}
+template <typename K>
+Json Write(const CountedFlag<K>& v) {
+  return static_cast<bool>(v);
 }
 inline Json Write(int v) {
   return v;

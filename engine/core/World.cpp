@@ -250,6 +250,7 @@ void World::RunCreation(Object& root) {
 }
 
 void World::ActivationChanged(Object& object, bool nowActive) {
+  ++activationVersion_;
   // Only the part of the subtree whose own flags are on changes state.
   std::vector<Object*> affected;
   std::vector<Object*> stack{&object};

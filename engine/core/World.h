@@ -44,6 +44,8 @@ class World {
   // a cached answer about ancestors or components (a collider's body, a message's receivers)
   // knows when to look again.
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // Changes whenever some object turns active or inactive in the hierarchy.
+  std::uint64_t activationVersion() const { return activationVersion_; }
   // Runs the creation hooks (then activation hooks) of every component in the subtree that was
   // attached without them; builders call it once all field values are set.
   void RunCreation(Object& root);
@@ -180,6 +182,7 @@ class World {
   std::vector<std::unique_ptr<Service>> services_;
   std::map<std::type_index, Service*> servicesByType_;
   std::uint64_t structureVersion_ = 0;
+  std::uint64_t activationVersion_ = 0;
 };
 
 }  // namespace engine

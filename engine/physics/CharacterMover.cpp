@@ -54,7 +54,8 @@ void CharacterMover::Move(const glm::vec3& displacement) {
                                1, kMaxSubsteps);
   const glm::vec3 start = object().position();
   // The solids near the whole sweep, gathered once: nothing else moves during one move.
-  std::vector<Shape> solids;
+  std::vector<Shape>& solids = nearSolids_;
+  solids.clear();
   if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) {
     const Aabb from = Bounds(capsule);
     const Aabb to = Bounds(Translated(capsule, displacement));

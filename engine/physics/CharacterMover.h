@@ -29,6 +29,8 @@ class CharacterMover : public CapsuleCollider {
   static bool ResolveOverlaps(const Capsule& atStart, const glm::vec3& start, glm::vec3& position,
                               const std::vector<Shape>& solids);
 
+  // Kept between moves so a move does not allocate.
+  std::vector<Shape> nearSolids_;
   float fallSpeed_ = 0.0f;
   bool grounded_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/CountedFlag.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Shape.h"
 
@@ -50,8 +51,9 @@ class Collider : public Component {
   Object* Body() const;
 
   glm::vec3 center{0.0f};
-  bool isTrigger = false;
-  bool enabled = true;
+  // Counted, so the physics world knows when the solids it listed at the last step may differ.
+  CountedFlag<Collider> isTrigger = false;
+  CountedFlag<Collider> enabled = true;
 
  protected:
   virtual Shape ShapeAt(const Pose& pose) const = 0;

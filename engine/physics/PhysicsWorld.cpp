@@ -43,11 +43,13 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 
 void PhysicsWorld::Add(Collider& collider) {
   collider.registered_ = true;
+  ++registrations_;
   InsertById(colliders_, collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider.registered_ = false;
+  ++registrations_;
   EraseItem(colliders_, collider);
   // Exits went out in BeforeDestroy; this only forgets the pairs.
   std::erase_if(touching_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
@@ -67,10 +69,17 @@ void PhysicsWorld::StepBodies(World& world) {
   }
 }
 
-void PhysicsWorld::Gather() {
+void PhysicsWorld::Gather(const World& world) {
   participants_.clear();
+  solids_.clear();
+  solidsValid_ = true;
+  solidsSwitches_ = CountedFlag<Collider>::writes();
+  solidsActivation_ = world.activationVersion();
+  solidsRegistrations_ = registrations_;
   for (Collider* c : colliders_) {
     if (!c->Participates()) continue;
+    // Listed before the finite check: a pose that turns finite again makes it a solid.
+    if (!c->isTrigger) solids_.push_back(c);
     const Collider::KeptShape& kept = c->Kept();
     if (!kept.finite) {
       if (!c->reportedNonFinite_) {
@@ -227,8 +236,8 @@ bool PhysicsWorld::PairLess(const Pair& x, const Pair& y) {
   return x.b->id() < y.b->id();
 }
 
-void PhysicsWorld::StepContacts(World&) {
-  Gather();
+void PhysicsWorld::StepContacts(World& world) {
+  Gather(world);
   FindPairs(current_);
 
   // Merge the sorted old and new lists: old-only pairs parted, new-only pairs entered.
@@ -338,11 +347,20 @@ std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::
   return best;
 }
 
+bool PhysicsWorld::SolidsListed(const World& world) const {
+  return solidsValid_ && solidsSwitches_ == CountedFlag<Collider>::writes() &&
+         solidsActivation_ == world.activationVersion() && solidsRegistrations_ == registrations_;
+}
+
 void PhysicsWorld::CollectSolids(const Aabb& region, const Collider& self,
                                  std::vector<Shape>& out) const {
   const Object* selfBody = self.Body();
   if (!selfBody) selfBody = &self.object();
-  for (Collider* c : colliders_) {
+  // The same test over either list: the listed solids are a part of all colliders in the same
+  // order, and hold every one that can pass it.
+  const std::span<Collider* const> candidates =
+      SolidsListed(self.world()) ? std::span<Collider* const>(solids_) : colliders_;
+  for (Collider* c : candidates) {
     if (c->isTrigger || c == &self || &c->object() == &self.object() || !c->Participates())
       continue;
     const Object* body = c->Body();

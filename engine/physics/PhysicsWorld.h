@@ -37,8 +37,8 @@ class PhysicsWorld : public Service {
   std::optional<RayHit> RayCast(const glm::vec3& origin, const glm::vec3& direction,
                                 float maxDistance = kUnlimited) const;
 
-  // Solid (non-trigger) volumes whose bounds meet `region`, skipping colliders of `self`'s
-  // own object and body; for the character mover.
+  // Solid (non-trigger) volumes whose bounds meet `region`, in creation order, skipping colliders
+  // of `self`'s own object and body; for the character mover.
   void CollectSolids(const Aabb& region, const Collider& self, std::vector<Shape>& out) const;
 
   // How many trigger pairs overlapped at the last step.
@@ -63,7 +63,9 @@ class PhysicsWorld : public Service {
     Collider* b;
   };
 
-  void Gather();
+  void Gather(const World& world);
+  // Whether the solids listed at the last step are still every collider that can be a solid now.
+  bool SolidsListed(const World& world) const;
   // Up to this many participants one sweep along x costs less than filling a grid.
   static constexpr std::size_t kSweptAtMost = 256;
   void FindPairs(std::vector<Pair>& out);
@@ -81,6 +83,16 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> colliders_;  // by creation id
   std::vector<GravityBody*> bodies_;  // by creation id
   std::vector<Pair> touching_;        // sorted by PairLess
+  // Robots move between steps, so the mover cannot use the step's shapes; but which colliders can
+  // be solids changes only when one is switched (on, off, to or from a trigger), starts or leaves,
+  // or when an object turns active or inactive. Until then the mover looks only at the solids the
+  // last step listed, each checked as it stands now, and skips the triggers and the switched-off.
+  std::vector<Collider*> solids_;  // by creation id
+  bool solidsValid_ = false;
+  std::uint64_t solidsSwitches_ = 0;
+  std::uint64_t solidsActivation_ = 0;
+  std::uint64_t solidsRegistrations_ = 0;
+  std::uint64_t registrations_ = 0;  // colliders added or removed
   // Scratch space kept between steps so a step does not allocate.
   std::vector<Participant> participants_;
   std::vector<std::uint32_t> sweep_;
