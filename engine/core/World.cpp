@@ -545,8 +545,7 @@ void World::DestroySubtreeNow(std::vector<Object*>& dying) {
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
   }
-  std::erase_if(order_, [&](Object* o) { return gone.count(o) > 0; });
-  ForgetDying(gone);
+  ForgetDying(dying);
   ++structureVersion_;
   for (Object* o : dying) {
     const std::uint32_t slot = o->slot_;
@@ -556,12 +555,40 @@ void World::DestroySubtreeNow(std::vector<Object*>& dying) {
   }
 }
 
-void World::ForgetDying(const std::unordered_set<const Object*>& gone) {
-  const auto dies = [&](const Component* c) { return gone.count(c->object_) > 0; };
-  std::erase_if(fixedUpdaters_, dies);
-  std::erase_if(updaters_, dies);
-  std::erase_if(lateUpdaters_, dies);
-  std::erase_if(unstarted_, [&](const Object* o) { return gone.count(o) > 0; });
+namespace {
+
+// Drops the entries of dying objects from a list kept in creation order. What dies is mostly
+// what was made last (shots, effects), so the list is walked only from the first dying object's
+// place instead of whole, and never through a hash of the dying.
+template <typename T, typename IdOf>
+void EraseDying(std::vector<T>& list, const std::vector<std::uint64_t>& dyingIds, IdOf idOf) {
+  if (dyingIds.empty()) return;
+  auto kept = std::lower_bound(list.begin(), list.end(), dyingIds.front(),
+                               [&](const T& entry, std::uint64_t id) { return idOf(entry) < id; });
+  auto next = dyingIds.begin();
+  for (auto it = kept; it != list.end(); ++it) {
+    const std::uint64_t id = idOf(*it);
+    while (next != dyingIds.end() && *next < id) ++next;
+    if (next != dyingIds.end() && *next == id) continue;
+    *kept++ = *it;
+  }
+  list.erase(kept, list.end());
+}
+
+}  // namespace
+
+void World::ForgetDying(const std::vector<Object*>& dying) {
+  std::vector<std::uint64_t> ids;
+  ids.reserve(dying.size());
+  for (const Object* o : dying) ids.push_back(o->creationId_);
+  std::sort(ids.begin(), ids.end());
+  const auto ofObject = [](const Object* o) { return o->creationId_; };
+  const auto ofComponent = [](const Component* c) { return c->object_->creationId_; };
+  EraseDying(order_, ids, ofObject);
+  EraseDying(fixedUpdaters_, ids, ofComponent);
+  EraseDying(updaters_, ids, ofComponent);
+  EraseDying(lateUpdaters_, ids, ofComponent);
+  EraseDying(unstarted_, ids, ofObject);
 }
 
 }  // namespace engine

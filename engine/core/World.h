@@ -136,7 +136,8 @@ class World {
   // An object whose component was just created waits in `unstarted_` for its start.
   void NoteUnstarted(Object& object);
   void NoteStarted(Component& component);
-  void ForgetDying(const std::unordered_set<const Object*>& gone);
+  // Drops dying objects from the lists kept in creation order: objects, updaters, unstarted.
+  void ForgetDying(const std::vector<Object*>& dying);
   void RunScheduled();
   void FlushDestroyed();
   void ActivationChanged(Object& object, bool nowActive);

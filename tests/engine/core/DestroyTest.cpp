@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/core/ComponentDescriptor.h"
@@ -216,6 +219,34 @@ TEST(DestroyTest, TheFlushRoundLimitIsReported) {
   world.Frame(0.02);
   EXPECT_EQ(log.Count("destroy hooks still destroy more", LogLevel::Error), 1);
   EXPECT_EQ(world.objectCount(), 1u) << "the last one waits for the next flush";
+}
+
+// The flush drops the dying from the world's lists wherever they stand (the first, two side by
+// side, the newest), and the rest keep their order.
+TEST(DestroyTest, TheRestKeepUpdatingInCreationOrderAfterAFlush) {
+  World world;
+  std::vector<Object*> objects;
+  for (int i = 0; i < 7; ++i) {
+    Object& o = world.CreateObject("o" + std::to_string(i));
+    o.AddComponent<Recorder>()->label = o.name();
+    objects.push_back(&o);
+  }
+  world.Frame(0.02);
+  Object& late = world.CreateObject("late");
+  late.AddComponent<Recorder>()->label = "late";
+  for (int i : {0, 3, 4, 6}) world.Destroy(*objects[static_cast<std::size_t>(i)]);
+  world.Destroy(late);
+  world.Frame(0.02);
+  Journal().clear();
+  world.Frame(0.02);
+  const std::vector<std::string> updates = {"o1:update", "o2:update", "o5:update"};
+  std::vector<std::string> seen;
+  std::copy_if(Journal().begin(), Journal().end(), std::back_inserter(seen),
+               [](const std::string& line) { return line.ends_with(":update"); });
+  EXPECT_EQ(seen, updates);
+  std::vector<std::string> names;
+  for (const Object* o : world.objects()) names.push_back(o->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"o1", "o2", "o5"}));
 }
 
 }  // namespace
