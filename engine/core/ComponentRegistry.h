@@ -41,11 +41,12 @@ struct OperationInfo {
   std::function<bool(Component&, const Value&)> invoke;
 };
 
-// Which per-frame hooks a class overrides; the frame loop skips the others.
+// Which per-frame hooks a class overrides; the frame loop and the contact step skip the others.
 enum ComponentHooks : unsigned {
   kHookFixedUpdate = 1u << 0,
   kHookUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
+  kHookTrigger = 1u << 3,  // any of the trigger callbacks
 };
 
 struct ComponentInfo {
@@ -78,6 +79,11 @@ constexpr unsigned HooksOf() {
   if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kHookFixedUpdate;
   if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kHookUpdate;
   if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kHookLateUpdate;
+  using TriggerHook = void (Component::*)(const Contact&);
+  if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+    hooks |= kHookTrigger;
   return hooks;
 }
 

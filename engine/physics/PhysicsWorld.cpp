@@ -301,7 +301,8 @@ void PhysicsWorld::DeliverTo(Object& receiver, Phase phase, const Contact& conta
   // By index: a callback may attach components to its own object.
   for (std::size_t k = 0; k < receiver.components().size(); ++k) {
     Component* c = receiver.components()[k].get();
-    if (!c->started()) continue;
+    // Most components of a robot take no contacts; their empty callbacks are not worth a call.
+    if (!c->started() || !(c->info().hooks & kHookTrigger)) continue;
     try {
       switch (phase) {
         case Phase::Enter:

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "PhysicsScene.h"
+#include "engine/core/ComponentDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/physics/ContactBody.h"
 
@@ -220,6 +221,27 @@ TEST(TriggerContactTest, ANonFiniteSizeIsReportedAndLeftOut) {
   scene.Frames(2);
   EXPECT_EQ(ContactJournal(), (Lines{"zone:enter:Fine", "zone:stay:Fine", "zone:stay:Fine"}));
   EXPECT_EQ(log.Count("\"Broken\"", LogLevel::Warning), 1);
+}
+
+// Contacts skip components without trigger callbacks; one inherited from a base between counts.
+class StayCounter : public Component {
+ public:
+  void OnTriggerStay(const Contact&) override { ++stays; }
+  int stays = 0;
+};
+class InheritsItsStay : public StayCounter {
+ public:
+  static void Describe(ComponentDescriptor<InheritsItsStay>&) {}
+};
+KESTROM_REGISTER_COMPONENT(InheritsItsStay);
+
+TEST(TriggerContactTest, ACallbackInheritedFromABaseStillReceives) {
+  PhysicsScene scene;
+  Object& zone = scene.Sphere("Zone", {0, 0, 0}, 1, true);
+  scene.Sphere("Visitor", {0.5f, 0, 0}, 1, false);
+  auto* counter = zone.AddComponent<InheritsItsStay>();
+  scene.Frames(3);
+  EXPECT_EQ(counter->stays, 3);
 }
 
 }  // namespace
