@@ -191,12 +191,13 @@ class Object {
     void* found;  // the T* itself, null when none
   };
   mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the last attach
-  // Who answers a message sent to this object (or broadcast into its subtree), kept until the
-  // world's structure version moves: a component added, an object created, moved or destroyed.
+  // Who answers a message sent to this object, kept until it gains a component, or broadcast
+  // into its subtree, kept until the world's structure version moves: a component added, an
+  // object created, moved or destroyed.
   struct KnownReceivers {
     std::string message;
     bool deep;
-    std::uint64_t version;
+    std::uint64_t version;  // the component count for a send, the structure version else
     std::shared_ptr<std::vector<MessageReceiver>> receivers;
   };
   std::vector<KnownReceivers> knownReceivers_;

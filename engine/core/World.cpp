@@ -174,10 +174,14 @@ int Deliver(const std::vector<Receiver>& receivers, std::string_view message,
 MessageReceivers World::ReceiversOf(Object& target, std::string_view message, bool deep) {
   // The same few messages go to the same objects every frame, while the tree changes far less
   // often: the receivers are looked up once per object and message, not per send.
+  // A send reaches the target's own components only, which are only ever appended: their count
+  // says when to look again. Shots and puddles come and go every frame, and each moved the
+  // structure version, so keyed on it the sends between them looked again every frame.
+  const std::uint64_t version = deep ? structureVersion_ : target.components_.size();
   Object::KnownReceivers* known = nullptr;
   for (Object::KnownReceivers& k : target.knownReceivers_) {
     if (k.deep == deep && k.message == message) {
-      if (k.version == structureVersion_) return k.receivers;
+      if (k.version == version) return k.receivers;
       known = &k;
       break;
     }
@@ -196,7 +200,7 @@ MessageReceivers World::ReceiversOf(Object& target, std::string_view message, bo
   } else {
     CollectReceivers(target, message, found);
   }
-  known->version = structureVersion_;
+  known->version = version;
   return known->receivers;
 }
 
