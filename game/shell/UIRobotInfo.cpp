@@ -1,5 +1,6 @@
 #include "game/shell/UIRobotInfo.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/ComponentDescriptor.h"
@@ -128,17 +129,22 @@ void UIRobotInfo::DistanceWallInfo(float dis) {
 
 void UIRobotInfo::ShowDistance(const engine::ObjectHandle& label, std::string_view key, float dis,
                                ShownDistance& shown) {
-  std::string number = OneDecimal(dis);
+  // A float times ten is exact in a double, and the text rounds to the nearest tenth with ties
+  // away from zero, as std::round does: equal tenths and sign give equal text. Not a number never
+  // equals itself, so such a reading is always written again.
+  const double tenths = std::round(static_cast<double>(dis) * 10.0);
+  const bool negative = std::signbit(dis);
   const auto* localization = world().GetService<engine::ui::Localization>();
   const std::string_view language = localization ? localization->language() : std::string_view();
   const engine::Object* holder = label.get();
   const auto* widget = holder ? holder->GetComponent<engine::ui::UILabel>() : nullptr;
-  if (widget && number == shown.number && language == shown.language &&
-      widget->text() == shown.text) {
+  if (widget && tenths == shown.tenths && negative == shown.negative &&
+      language == shown.language && widget->text() == shown.text) {
     return;
   }
-  shown.text = LocalText(world(), key, {number});
-  shown.number = std::move(number);
+  shown.text = LocalText(world(), key, {OneDecimal(dis)});
+  shown.tenths = tenths;
+  shown.negative = negative;
   shown.language = std::string(language);
   SetLabelText(label, shown.text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,10 @@ class UIRobotInfo : public engine::Component {
   // number shown seldom changes, so the line is localized and formatted again only when that
   // number or the language changes, or when something else wrote the label.
   struct ShownDistance {
-    std::string number;
+    // The shown number in tenths, rounded as the text rounds it, and its sign: they tell whether
+    // the text would change without formatting it (every frame, while the robots move).
+    double tenths = std::numeric_limits<double>::quiet_NaN();
+    bool negative = false;
     std::string language;
     std::string text;
   };

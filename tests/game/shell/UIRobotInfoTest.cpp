@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "RobotPanelFixture.h"
 
 namespace kestrom::testing {
@@ -75,6 +77,25 @@ TEST_F(RobotPanelTest, ADistanceLabelFollowsTheShownNumberTheLanguageAndOtherWri
   info.distanceInfo->GetComponent<engine::ui::UILabel>()->SetText("");
   info.DistanceInfo(12.36f);
   EXPECT_EQ(Text(info.distanceInfo), "敌人距离：12.4米");
+}
+
+// Each reading in turn, on one label: whether the line is written again is decided without
+// formatting, so every step across a rounding edge, a tie and the sign of zero must still show.
+TEST_F(RobotPanelTest, ADistanceReadingShowsEveryChangeOfItsRoundedText) {
+  UIRobotInfo& info = Info();
+  const struct {
+    float reading;
+    const char* shown;
+  } steps[] = {
+      {2.24f, "2.2"},       {2.25f, "2.3"},   {2.2499998f, "2.2"}, {2.2f, "2.2"},  {0.04f, "0.0"},
+      {-0.04f, "-0.0"},     {0.0f, "0.0"},    {-0.0f, "-0.0"},     {0.05f, "0.1"}, {12.95f, "12.9"},
+      {12.950001f, "13.0"}, {-2.25f, "-2.3"}, {-2.2f, "-2.2"},
+  };
+  for (const auto& step : steps) {
+    info.DistanceInfo(step.reading);
+    EXPECT_EQ(Text(info.distanceInfo), fmt::format("Enemy distance: {} m", step.shown))
+        << "after " << step.reading;
+  }
 }
 
 TEST_F(RobotPanelTest, AResetClearsEveryReadingAndShowsTheRuleIndicators) {
