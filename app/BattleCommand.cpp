@@ -18,6 +18,7 @@
 #include "app/WindowModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/FolderListing.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "game/battle/BattleTemplates.h"
@@ -184,6 +185,18 @@ void Stamp(const std::string& dataDir, engine::World& world) {
   std::vector<std::filesystem::path> files = scenes->sceneFiles();
   files.push_back(std::filesystem::path(dataDir) / "scenes/headless.json");
   for (auto& file : resources->FilesAsked()) files.push_back(std::move(file));
+  // The locale folder too: a stamped battle reads only the texts it shows. The folder's own
+  // times move when a file is added, removed or renamed.
+  const std::filesystem::path locale = std::filesystem::path(dataDir) / "locale";
+  const std::optional<std::vector<std::filesystem::path>> localeFiles =
+      engine::ListFiles(locale, ".json");
+  if (!localeFiles) {
+    engine::LogDebug("the check of {} is not stamped: {} cannot be listed", dataDir,
+                     locale.string());
+    return;
+  }
+  files.push_back(locale);
+  files.insert(files.end(), localeFiles->begin(), localeFiles->end());
   if (!WriteCheckStamp(dataDir, files, &why))
     engine::LogDebug("the check of {} is not stamped: {}", dataDir, why);
 }
@@ -221,9 +234,10 @@ int RunBattle(const BattleOptions& options, const std::string& builtInData) {
   }
   std::optional<engine::LogCapture> capture;
   if (!window && !stamped) capture.emplace();
-  BattleSession session(dataDir, options.seed,
-                        window ? window->DeviceSetup() : BattleSession::DeviceSetup{},
-                        std::move(unbuilt));
+  BattleSession session(
+      dataDir, options.seed, window ? window->DeviceSetup() : BattleSession::DeviceSetup{},
+      std::move(unbuilt),
+      stamped ? BattleSession::LocaleReading::LanguageInUse : BattleSession::LocaleReading::Whole);
   if (!session.ready(&why)) return Fail(why);
   if (stamped) {
     if (const std::string problem = CatalogueProblem(session.world()); !problem.empty())

@@ -19,7 +19,7 @@ namespace kestrom {
 namespace {
 
 // Bumped whenever the checks a stamp stands for change what they refuse.
-constexpr int kStampVersion = 1;
+constexpr int kStampVersion = 2;
 // A stamp lists a few hundred files at most; anything larger is not one of ours.
 constexpr std::uintmax_t kMaxStampBytes = 1 << 20;
 

@@ -22,6 +22,12 @@ class LocaleTable {
   // Every "*.json" in the folder, in name order. False when the folder cannot be read or a
   // file is not a table.
   bool LoadFolder(const std::filesystem::path& folder);
+  // The same reading, keeping the texts of one language only: `language`, or when empty the one
+  // the table lists first. Every language stays listed and every key known; the others' texts
+  // read as missing. A file whose reading would log a line is read by Load instead, so damaged
+  // data gives the same lines as a whole reading.
+  bool LoadInOneLanguage(std::string_view json, std::string_view source, std::string_view language);
+  bool LoadFolderInOneLanguage(const std::filesystem::path& folder, std::string_view language);
 
   std::span<const std::string> languages() const { return languages_; }
   bool HasLanguage(std::string_view language) const;

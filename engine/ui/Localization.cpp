@@ -13,6 +13,13 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
   return ok;
 }
 
+bool Localization::LoadFolderInLanguageInUse(const std::filesystem::path& folder) {
+  const bool ok = table_.LoadFolderInOneLanguage(folder, language_);
+  AfterLoad();
+  oneLanguageFolder_ = folder;
+  return ok;
+}
+
 bool Localization::LoadFile(const std::filesystem::path& file) {
   const bool ok = table_.LoadFile(file);
   AfterLoad();
@@ -35,6 +42,11 @@ bool Localization::SetLanguage(std::string_view language) {
     return false;
   }
   if (language_ == language) return true;
+  if (oneLanguageFolder_) {
+    table_ = LocaleTable();
+    table_.LoadFolder(*oneLanguageFolder_);
+    oneLanguageFolder_.reset();
+  }
   language_ = std::string(language);
   for (Object* root : world_.Roots()) world_.Broadcast(*root, kLanguageChanged);
   return true;

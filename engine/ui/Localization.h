@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class Localization : public Service {
   bool LoadFolder(const std::filesystem::path& folder);
   bool LoadFile(const std::filesystem::path& file);
   bool LoadText(std::string_view json, std::string_view source);
+  // LoadFolder keeping the texts of the current language only (the table's first if none is
+  // yet), for a run that never switches. Should it switch, the folder is read again whole.
+  bool LoadFolderInLanguageInUse(const std::filesystem::path& folder);
   const LocaleTable& table() const { return table_; }
 
   // Empty until a table with a language is loaded.
@@ -54,6 +58,8 @@ class Localization : public Service {
   World& world_;
   LocaleTable table_;
   std::string language_;
+  // The folder read in one language only, until a switch reads it whole.
+  std::optional<std::filesystem::path> oneLanguageFolder_;
   // Labels redraw often; each missing key or broken text is reported once, not every frame.
   mutable std::set<std::string, std::less<>> reported_;
 };

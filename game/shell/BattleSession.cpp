@@ -30,7 +30,8 @@ const char* BattleEndName(BattleEnd end) {
 }
 
 BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
-                             const DeviceSetup& addDevice, std::vector<std::string> unbuiltScreens)
+                             const DeviceSetup& addDevice, std::vector<std::string> unbuiltScreens,
+                             LocaleReading locale)
     : world_(std::make_unique<engine::World>(seed)) {
   engine::World& w = *world_;
   if (addDevice) {
@@ -41,7 +42,11 @@ BattleSession::BattleSession(const std::filesystem::path& dataDir, std::uint64_t
   engine::PhysicsWorld::Of(w);
   auto& resources = w.AddService<engine::Resources>(w, dataDir / "templates");
   auto& localization = w.AddService<engine::ui::Localization>(w);
-  localization.LoadFolder(dataDir / "locale");
+  if (locale == LocaleReading::LanguageInUse) {
+    localization.LoadFolderInLanguageInUse(dataDir / "locale");
+  } else {
+    localization.LoadFolder(dataDir / "locale");
+  }
   auto& scenes = w.AddService<engine::SceneManager>(w, dataDir / "scenes", resources);
   scenes.LeaveUnbuilt(std::move(unbuiltScreens));
   if (!scenes.LoadScene("main")) {

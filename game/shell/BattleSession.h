@@ -47,11 +47,16 @@ class BattleSession {
   // screen adaptation reads the screen size at its start.
   using DeviceSetup = std::function<void(engine::World&)>;
 
+  // How much of the locale folder is read: all of it, or the texts of the language in use only
+  // (for a folder whose clean reading a check stamp vouches for).
+  enum class LocaleReading { Whole, LanguageInUse };
+
   // Headless unless `addDevice` registers another device (a window's). The main scene leaves
   // the instances of `unbuiltScreens` (template names) as empty placeholders: screens the run
   // never shows.
   BattleSession(const std::filesystem::path& dataDir, std::uint64_t seed,
-                const DeviceSetup& addDevice = {}, std::vector<std::string> unbuiltScreens = {});
+                const DeviceSetup& addDevice = {}, std::vector<std::string> unbuiltScreens = {},
+                LocaleReading locale = LocaleReading::Whole);
   ~BattleSession();
   BattleSession(const BattleSession&) = delete;
   BattleSession& operator=(const BattleSession&) = delete;

@@ -622,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltStamp{"Garbage", [](std::string& s) { s = std::string("\x7f\0\xff\n", 4) + s; }},
         SpoiltStamp{"FarTooLarge", [](std::string& s) { s.append(std::size_t{2} << 20, ' '); }},
         SpoiltStamp{"AnOlderVersion",
-                    [](std::string& s) { ReplaceFirst(s, "check stamp 1\n", "check stamp 0\n"); }},
+                    [](std::string& s) { ReplaceFirst(s, "check stamp 2\n", "check stamp 1\n"); }},
         SpoiltStamp{"AnotherBuild",
                     [](std::string& s) { ReplaceLine(s, "program ", "program 1 2 3 4"); }},
         SpoiltStamp{"AnotherDataFolder",
@@ -736,6 +736,55 @@ INSTANTIATE_TEST_SUITE_P(
                       EditJson(d / "templates/UI_Handbook.json", DropExit);
                     },
                     "\"UI Root/UI_Handbook\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stamped battle reads only the texts it shows, so the locale folder is covered too: a locale
+// file damaged after the stamp was written prints exactly the lines of a battle without a stamp
+// and fights the same, and the damaged folder is not stamped.
+class BattleLocaleChangeTest : public BattleCheckStampTest,
+                               public ::testing::WithParamInterface<LaterChange> {};
+
+TEST_P(BattleLocaleChangeTest, PrintsTheLinesOfABattleWithoutAStamp) {
+  const Finished clean = Battle();
+  ASSERT_EQ(clean.status, 0) << clean.out;
+  ASSERT_FALSE(Stamp().empty());
+  GetParam().change(folder);
+  const Finished afterStamp = Battle();
+  EXPECT_EQ(afterStamp.status, 0) << afterStamp.out;
+  EXPECT_TRUE(Says(afterStamp, GetParam().named)) << afterStamp.out;
+  EXPECT_EQ(ResultLine(afterStamp.out), ResultLine(clean.out));
+  std::filesystem::remove(Stamp());
+  EXPECT_EQ(Battle().out, afterStamp.out);
+  EXPECT_TRUE(Stamp().empty());
+}
+
+void DropEnglish(nlohmann::json& table) {
+  table["texts"].begin()->erase("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BattleLocaleChangeTest,
+    ::testing::Values(LaterChange{"AKeyLosesItsEnglishText",
+                                  [](const auto& d) {
+                                    EditJson(d / "locale/battle.json", DropEnglish);
+                                  },
+                                  "has no English text"},
+                      LaterChange{"AFileIsCutShort",
+                                  [](const auto& d) { Truncate(d / "locale/battle.json", 100); },
+                                  "malformed JSON at byte"},
+                      LaterChange{"AFileIsAddedRepeatingAKey",
+                                  [](const auto& d) {
+                                    std::filesystem::copy(d / "locale/battle.json",
+                                                          d / "locale/zz_more.json");
+                                  },
+                                  "was already defined"},
+                      LaterChange{"AFileListsAnotherLanguage",
+                                  [](const auto& d) {
+                                    EditJson(d / "locale/battle.json", [](nlohmann::json& table) {
+                                      table["languages"].push_back("French");
+                                    });
+                                  },
+                                  "has no French text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A list of screens to leave unbuilt that is missing, malformed or names a screen the battle

@@ -139,5 +139,136 @@ INSTANTIATE_TEST_SUITE_P(
             true, "unlisted language \"French\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Reading in one language gives the same lines and the same texts in that language as reading
+// whole, for damaged files and for the files its own reader leaves to the whole reading alike.
+struct OneLanguageCase {
+  const char* name;
+  std::vector<std::string> files;  // read in this order
+};
+
+class OneLanguageReading : public ::testing::TestWithParam<OneLanguageCase> {};
+
+std::vector<std::string> Lines(const LogCapture& log) {
+  std::vector<std::string> lines;
+  for (const LogEntry& entry : log.Entries())
+    lines.push_back(std::to_string(static_cast<int>(entry.level)) + " " + entry.text);
+  return lines;
+}
+
+std::string SourceName(std::size_t index) {
+  std::string name = "f";
+  name += std::to_string(index);
+  name += ".json";
+  return name;
+}
+
+TEST_P(OneLanguageReading, LogsAndReadsAsTheWholeReading) {
+  const std::vector<std::string>& files = GetParam().files;
+  LocaleTable whole;
+  std::vector<bool> wholeRead;
+  LogCapture wholeLog;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    wholeRead.push_back(whole.Load(files[i], SourceName(i)));
+  const std::vector<std::string> wholeLines = Lines(wholeLog);
+  wholeLog.Clear();
+
+  LocaleTable one;
+  std::vector<bool> oneRead;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    oneRead.push_back(one.LoadInOneLanguage(files[i], SourceName(i), ""));
+  EXPECT_EQ(Lines(wholeLog), wholeLines);
+  EXPECT_EQ(oneRead, wholeRead);
+  ASSERT_EQ(std::vector<std::string>(one.languages().begin(), one.languages().end()),
+            std::vector<std::string>(whole.languages().begin(), whole.languages().end()));
+  EXPECT_EQ(one.Keys(), whole.Keys());
+  if (whole.languages().empty()) return;
+  const std::string& first = whole.languages().front();
+  for (const std::string& key : whole.Keys()) {
+    const std::string* expected = whole.Find(key, first);
+    const std::string* got = one.Find(key, first);
+    ASSERT_EQ(got != nullptr, expected != nullptr) << key;
+    if (expected) {
+      EXPECT_EQ(*got, *expected) << key;
+    }
+  }
+}
+
+const std::string kClean =
+    R"({"languages": ["Chinese", "English"], "texts": {"ok": {"Chinese": "好", "English": "fine"}}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneLanguageReading,
+    ::testing::Values(
+        OneLanguageCase{"Clean", {kClean, R"({"texts": {"b": {"English": "B", "Chinese": "乙"}},
+                                             "languages": ["Chinese", "English"]})"}},
+        OneLanguageCase{"NotJson", {"{ nope", kClean}}, OneLanguageCase{"NotAnObject", {"[1]"}},
+        OneLanguageCase{"TooDeepInAnUnreadField",
+                        {R"({"languages": ["Chinese"], "texts": {}, "x": )" + std::string(70, '[') +
+                         std::string(70, ']') + "}"}},
+        OneLanguageCase{
+            "BeyondADoubleInAnUnreadField",
+            {R"({"languages": ["Chinese"], "x": 1e400, "texts": {"ok": {"Chinese": "a"}}})"}},
+        OneLanguageCase{"NotANumber", {R"({"languages": ["Chinese"], "x": NaN, "texts": {}})"}},
+        OneLanguageCase{"Infinity", {R"({"languages": ["Chinese"], "x": Infinity, "texts": {}})"}},
+        OneLanguageCase{
+            "BrokenUtf8",
+            {"{\"languages\":[\"Chinese\"],\"texts\":{\"ok\":{\"Chinese\":\"\xC3\"}}}"}},
+        OneLanguageCase{"InvalidUtf8EscapedAsALoneSurrogate",
+                        {R"({"languages": ["Chinese"], "texts": {"ok": {"Chinese": "\ud800"}}})"}},
+        OneLanguageCase{"NoTexts", {R"({"languages": ["Chinese"]})"}},
+        OneLanguageCase{
+            "EntryNotObject",
+            {R"({"languages": ["Chinese"], "texts": {"x": 5, "ok": {"Chinese": "a"}}})"}},
+        OneLanguageCase{"TextNotString",
+                        {R"({"languages": ["Chinese"], "texts": {"x": {"Chinese": 1}}})"}},
+        OneLanguageCase{
+            "MissingLanguage",
+            {R"({"languages": ["Chinese", "English"], "texts": {"ok": {"English": "a"}}})"}},
+        OneLanguageCase{
+            "UnlistedLanguage",
+            {R"({"languages": ["Chinese"], "texts": {"ok": {"Chinese": "a", "French": "b"}}})"}},
+        OneLanguageCase{
+            "LanguageNotAText",
+            {R"({"languages": ["Chinese", 3, ""], "texts": {"ok": {"Chinese": "a"}}})"}},
+        OneLanguageCase{
+            "KeyRepeatedInAFile",
+            {R"({"languages": ["Chinese"], "texts": {"k": {"Chinese": "a"}, "k": {"Chinese": "b"}}})"}},
+        OneLanguageCase{
+            "LanguageRepeatedInAKey",
+            {R"({"languages": ["Chinese"], "texts": {"k": {"Chinese": "a", "Chinese": "b"}}})"}},
+        OneLanguageCase{"KeyOfAnEarlierFile", {kClean, kClean}},
+        OneLanguageCase{
+            "TextsRepeated",
+            {R"({"languages": ["Chinese"], "texts": {"k": {"Chinese": "a"}}, "texts": {}})"}},
+        OneLanguageCase{"ALaterFileListsLanguagesFirstOtherwise",
+                        {kClean, R"({"languages": ["English", "Chinese"],
+                                     "texts": {"b": {"English": "B", "Chinese": "乙"}}})"}},
+        OneLanguageCase{
+            "ControlCharactersSanitized",
+            {"{\"languages\":[\"Chinese\"],\"texts\":{\"k\":{\"Chinese\":\"a\\u0001b\\tc\"}}}"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game's own folder is clean: read in one language, every key keeps its Chinese text and
+// no English one is kept, and a switch reads the folder again whole.
+TEST(LocaleOneLanguage, TheGamesFolderKeepsOnlyTheLanguageInUseUntilASwitch) {
+  const std::string folder = std::string(KESTROM_DATA_DIR) + "/locale";
+  LocaleTable whole;
+  ASSERT_TRUE(whole.LoadFolder(folder));
+  World world;
+  auto& localization = world.AddService<Localization>(world);
+  LogCapture log;
+  ASSERT_TRUE(localization.LoadFolderInLanguageInUse(folder));
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(localization.language(), Localization::kChinese);
+  EXPECT_EQ(localization.table().Keys(), whole.Keys());
+  for (const std::string& key : whole.Keys()) {
+    EXPECT_EQ(localization.Get(key), *whole.Find(key, "Chinese")) << key;
+    EXPECT_EQ(localization.table().Find(key, "English"), nullptr) << key;
+  }
+  ASSERT_TRUE(localization.SetLanguage(Localization::kEnglish));
+  for (const std::string& key : whole.Keys())
+    EXPECT_EQ(localization.Get(key), *whole.Find(key, "English")) << key;
+}
+
 }  // namespace
 }  // namespace engine::ui
