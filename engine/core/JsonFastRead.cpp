@@ -1,20 +1,10 @@
 #include "engine/core/JsonFastRead.h"
 
-// GCC 12 warns falsely of dangling pointers and unset members inside simdjson's inline code.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <simdjson.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 #include <cstdint>
 #include <string>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/SimdJsonParser.h"
 
 namespace engine {
 namespace {
@@ -86,7 +76,9 @@ bool HoldsNegativeIntegerZero(std::string_view text) {
   return false;
 }
 
-simdjson::dom::parser& Parser() {
+}  // namespace
+
+simdjson::dom::parser& SharedJsonParser() {
   thread_local simdjson::dom::parser parser = [] {
     simdjson::dom::parser made;
     // The depth limit holds for every later, larger capacity too.
@@ -97,14 +89,12 @@ simdjson::dom::parser& Parser() {
   return parser;
 }
 
-}  // namespace
-
 std::optional<Json> ReadPlainJson(std::string_view text) {
   // Escaped code points (lone surrogates above all) are where the two readers part; the data set
   // writes its text as UTF-8 and has none.
   if (text.find("\\u") != std::string_view::npos || HoldsNegativeIntegerZero(text))
     return std::nullopt;
-  simdjson::dom::parser& parser = Parser();
+  simdjson::dom::parser& parser = SharedJsonParser();
   if (parser.max_depth() > static_cast<std::size_t>(kMaxJsonDepth)) return std::nullopt;
   element root;
   if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;

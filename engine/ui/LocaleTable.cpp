@@ -1,16 +1,5 @@
 #include "engine/ui/LocaleTable.h"
 
-// GCC 12 warns falsely of dangling pointers and unset members inside simdjson's inline code.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <simdjson.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -23,6 +12,7 @@
 #include "engine/core/FolderListing.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/SimdJsonParser.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
@@ -38,17 +28,6 @@ struct OneLanguageFile {
   std::vector<std::pair<std::string, std::optional<std::string>>> texts;
 };
 
-// Held to the nesting limit of every other JSON read, so a too deep file is left to Load's refusal.
-simdjson::dom::parser& LocaleParser() {
-  thread_local simdjson::dom::parser parser = [] {
-    simdjson::dom::parser made;
-    if (made.allocate(16 * 1024, kMaxJsonDepth) != simdjson::SUCCESS)
-      return simdjson::dom::parser();
-    return made;
-  }();
-  return parser;
-}
-
 // The file read in `language` (the file's first when empty), or none when anything in it would
 // make Load log a line or read it differently: malformed or escaped text, a repeated key, a
 // language name that is not a text, a key that is not an object of texts, a text in an
@@ -60,7 +39,7 @@ std::optional<OneLanguageFile> ReadCleanFile(
         known) {
   // Escaped code points are where simdjson and nlohmann's reader part; the data set has none.
   if (text.find("\\u") != std::string_view::npos) return std::nullopt;
-  simdjson::dom::parser& parser = LocaleParser();
+  simdjson::dom::parser& parser = SharedJsonParser();
   if (parser.max_depth() > static_cast<std::size_t>(kMaxJsonDepth)) return std::nullopt;
   simdjson::dom::element root;
   if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;

@@ -1,0 +1,21 @@
+#pragma once
+
+// GCC 12 warns falsely of dangling pointers and unset members inside simdjson's inline code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <simdjson.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+
+// The thread's one simdjson parser, held to the nesting limit of every JSON read (kMaxJsonDepth):
+// its buffers grow to the largest document read, so every fast reader shares them. A parser
+// allowing deeper nesting (its allocation failed) is never to be used.
+simdjson::dom::parser& SharedJsonParser();
+
+}  // namespace engine
