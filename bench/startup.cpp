@@ -77,15 +77,21 @@ void BM_MainSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The locale folder alone: every table in both languages.
+// The locale folder alone: every table in both languages (argument 0), or the texts of the
+// language in use only, as a stamped headless battle reads it (argument 1).
 void BM_LocaleLoad(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::path(KESTROM_DATA_DIR) / "locale";
   for (auto _ : state) {
     engine::World world(1);
     auto& localization = world.AddService<engine::ui::Localization>(world);
-    localization.LoadFolder(std::filesystem::path(KESTROM_DATA_DIR) / "locale");
+    if (state.range(0) == 0) {
+      localization.LoadFolder(folder);
+    } else {
+      localization.LoadFolderInLanguageInUse(folder);
+    }
   }
 }
-BENCHMARK(BM_LocaleLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocaleLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The template folder and its subfolders listed, as the first template load lists them.
 void BM_TemplateListing(benchmark::State& state) {

@@ -78,15 +78,31 @@ bool HoldsNegativeIntegerZero(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The parser's buffers come to about ten times the largest document read. Most data files are a
+// few kilobytes; a larger one's buffers are given back once it is read, so that a process reading
+// a catalogue or a scene once does not keep them to its end.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
+
+simdjson::dom::parser MadeParser() {
+  simdjson::dom::parser made;
+  // The depth limit holds for every later, larger capacity too.
+  if (made.allocate(kKeptCapacity, kMaxJsonDepth) != simdjson::SUCCESS)
+    return simdjson::dom::parser();
+  return made;
+}
+
+}  // namespace
+
 simdjson::dom::parser& SharedJsonParser() {
-  thread_local simdjson::dom::parser parser = [] {
-    simdjson::dom::parser made;
-    // The depth limit holds for every later, larger capacity too.
-    if (made.allocate(64 * 1024, kMaxJsonDepth) != simdjson::SUCCESS)
-      return simdjson::dom::parser();
-    return made;
-  }();
+  thread_local simdjson::dom::parser parser = MadeParser();
   return parser;
+}
+
+void TrimSharedJsonParser() {
+  simdjson::dom::parser& parser = SharedJsonParser();
+  if (parser.capacity() > kKeptCapacity) parser = MadeParser();
 }
 
 std::optional<Json> ReadPlainJson(std::string_view text) {
@@ -99,7 +115,9 @@ std::optional<Json> ReadPlainJson(std::string_view text) {
   element root;
   if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
   Json document;
-  if (!Convert(root, document)) return std::nullopt;
+  const bool converted = Convert(root, document);
+  TrimSharedJsonParser();
+  if (!converted) return std::nullopt;
   return document;
 }
 

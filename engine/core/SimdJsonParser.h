@@ -14,8 +14,10 @@
 namespace engine {
 
 // The thread's one simdjson parser, held to the nesting limit of every JSON read (kMaxJsonDepth):
-// its buffers grow to the largest document read, so every fast reader shares them. A parser
+// every fast reader shares its buffers. A parser
 // allowing deeper nesting (its allocation failed) is never to be used.
 simdjson::dom::parser& SharedJsonParser();
+// Gives back the parser's buffers when a large document grew them; what it parsed is gone then.
+void TrimSharedJsonParser();
 
 }  // namespace engine

@@ -197,6 +197,7 @@ bool LocaleTable::LoadInOneLanguage(std::string_view json, std::string_view sour
   const std::string_view kept =
       language.empty() && !languages_.empty() ? std::string_view(languages_.front()) : language;
   std::optional<OneLanguageFile> file = ReadCleanFile(json, kept, texts_);
+  TrimSharedJsonParser();
   if (!file) return Load(json, source);
   for (std::string& listed : file->languages) {
     if (!HasLanguage(listed)) languages_.push_back(std::move(listed));
