@@ -119,9 +119,11 @@ BENCHMARK(BM_MainSceneTeardown)->Unit(benchmark::kMillisecond);
 // Argument 1: on a holding stamp, with the stamp's check timed too.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   if (state.range(0) != 0) StampedFiles();
+  const auto locale = state.range(0) != 0 ? kestrom::BattleSession::LocaleReading::LanguageInUse
+                                          : kestrom::BattleSession::LocaleReading::Whole;
   for (auto _ : state) {
     auto session = std::make_unique<kestrom::BattleSession>(
-        KESTROM_DATA_DIR, 1, kestrom::BattleSession::DeviceSetup{}, UnbuiltScreens(state));
+        KESTROM_DATA_DIR, 1, kestrom::BattleSession::DeviceSetup{}, UnbuiltScreens(state), locale);
     auto player = session->LevelRobot(0);
     auto enemy = session->LevelRobot(1);
     kestrom::User user;
