@@ -168,9 +168,9 @@ bool Quiet(const engine::LogCapture& capture) {
 }
 
 // Records the clean check of the data folder; a cache folder that cannot take it only costs
-// the next battle its speed.
-// The list of screens to leave unbuilt is checked against the scene it was built whole with and
-// covered by the stamp too: a list naming a screen the battle reaches is never acted on.
+// the next battle its speed. The list of screens to leave unbuilt is checked against the scene
+// it was built whole with and covered by the stamp too: a list naming a screen the battle
+// reaches is never acted on.
 void Stamp(const std::string& dataDir, engine::World& world) {
   const auto* scenes = world.GetService<engine::SceneManager>();
   auto* resources = world.GetService<engine::Resources>();

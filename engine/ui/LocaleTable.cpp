@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/FolderListing.h"
@@ -171,14 +170,12 @@ bool LocaleTable::Load(std::string_view text, std::string_view source) {
 }
 
 bool LocaleTable::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  if (in) content << in.rdbuf();
-  if (!in || in.bad()) {
+  const std::optional<std::string> text = ReadFileText(file);
+  if (!text) {
     LogError("locale file {} cannot be read", file.string());
     return false;
   }
-  return Load(content.str(), file.string());
+  return Load(*text, file.string());
 }
 
 bool LocaleTable::LoadFolder(const std::filesystem::path& folder) {
@@ -220,8 +217,8 @@ bool LocaleTable::LoadFolderInOneLanguage(const std::filesystem::path& folder,
   bool allRead = true;
   for (const auto& file : *files) {
     const std::optional<std::string> text = ReadFileText(file);
-    allRead =
-        (text ? LoadInOneLanguage(*text, file.string(), language) : LoadFile(file)) && allRead;
+    if (!text) LogError("locale file {} cannot be read", file.string());
+    allRead = text && LoadInOneLanguage(*text, file.string(), language) && allRead;
   }
   return allRead;
 }
